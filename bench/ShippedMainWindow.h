@@ -9,7 +9,7 @@
 #include "catalogue/Module1.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ListControl.h"
-#include "platform/NumericField.h"
+#include "platform/ui/NumericField.h"
 
 #include <memory>
 

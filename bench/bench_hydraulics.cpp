@@ -3,8 +3,8 @@
 // the search for 1 to 40 nozzles alone, Calculate with the chart update, and
 // the pump curve.
 #include "ShippedSite.h"
-#include "hydraulics/Commands.h"
 #include "hydraulics/Hydraulics.h"
+#include "hydraulics/ui/Commands.h"
 
 #include "WidgetBenchmarkMain.h"
 

@@ -3,10 +3,10 @@
 #include "ShippedMainWindow.h"
 #include "WidgetBenchmarkMain.h"
 
-#include "platform/Chart.h"
-#include "reports/PrintCommands.h"
-#include "reports/PrintSheets.h"
-#include "reports/ReportPages.h"
+#include "platform/ui/Chart.h"
+#include "reports/ui/PrintCommands.h"
+#include "reports/ui/PrintSheets.h"
+#include "reports/ui/ReportPages.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -8,8 +8,8 @@
 #include "catalogue/Module1.h"
 #include "mainwindow/frmMain.h"
 #include "platform/ListControl.h"
-#include "platform/NumericField.h"
 #include "platform/TextFile.h"
+#include "platform/ui/NumericField.h"
 #include "sitefiles/SiteFileIO.h"
 
 #include "ShippedMainWindow.h"

@@ -3,7 +3,7 @@
 // parse to the same settings.
 #include "FuzzContract.h"
 
-#include "mainwindow/SettingsFile.h"
+#include "catalogue/SettingsFile.h"
 
 #include <QByteArray>
 
@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace mainwindow;
+    using namespace catalogue;
     const std::optional<SettingsFile> s =
         parseSettingsFile(QByteArrayView(reinterpret_cast<const char*>(data), qsizetype(size)));
     if (!s)

@@ -1,19 +1,15 @@
 #pragma once
 // What the hydraulic calculation reads of the main window and its System
-// Settings dialog (once per command, see CalculationInputs), and the
-// main-window routines and charts the commands use. The main window implements it; tests
-// use a plain object.
+// Settings dialog (once per command, see CalculationInputs): its inputs only.
+// What the commands draw and write back is ui/CalculationWindow.h. The main
+// window implements both; tests use plain objects.
 
 #include "catalogue/MainWindowLinks.h"
 #include "platform/ListControl.h"
 
 #include <QString>
 
-namespace platform {
-class Chart;
-}
-
-class MainWindowInputs {
+class MainWindowInputs : public PipingLists {
 public:
     virtual ~MainWindowInputs() = default;
 
@@ -27,11 +23,7 @@ public:
     virtual platform::ListControl& cmbBreakAway() = 0;
     virtual platform::ListControl& cmbPumps() = 0;
     virtual platform::ListControl& cmbQuantity() = 0;
-    // Piping lists and the branch count.
-    virtual platform::ListControl& cmbPiping() = 0;
-    virtual platform::ListControl& cmbBranch() = 0;
-    virtual platform::ListControl& cmbTrunk() = 0;
-    virtual platform::ListControl& cmbPipeSize() = 0;
+    // The branch count; the four piping lists are PipingLists'.
     virtual platform::ListControl& cmbNoOfBranches() = 0;
 
     // Option buttons and check boxes (check boxes: 0 not ticked, 1 ticked).
@@ -55,18 +47,4 @@ public:
 
     // The System Settings option buttons.
     virtual SystemSettingsButtons& frmData() = 0;
-
-    // The two charts and the pump labels under the flow graph.
-    virtual platform::Chart& MSChart1() = 0;
-    virtual platform::Chart& MSChart2() = 0;
-    virtual void setLblCurrentPump(const QString& caption) = 0;
-    virtual void setLblBaselinePump(const QString& caption) = 0;
-    // The row count for which the flow-graph rows were last laid out.
-    virtual int16_t& mintPlottedNozzles() = 0;
-
-    // Main-window routines run by Calculate, Make Baseline and Back To Baseline.
-    virtual void FillCurrentGrid() = 0;
-    virtual void FillBaseLineGrid() = 0;
-    virtual void StoreBaseLine() = 0;
-    virtual void RestoreBaseLine() = 0;
 };

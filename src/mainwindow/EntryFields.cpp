@@ -6,7 +6,7 @@
 #include "catalogue/SharedServices.h"
 #include "catalogue/UnitsInForce.h"
 #include "platform/NumText.h"
-#include "platform/NumericField.h"
+#include "platform/ui/NumericField.h"
 
 #include <QApplication>
 #include <QLineEdit>

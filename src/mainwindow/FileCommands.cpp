@@ -4,11 +4,11 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/SharedServices.h"
-#include "hydraulics/Commands.h"
-#include "platform/FlexGrid.h"
+#include "hydraulics/ui/Commands.h"
 #include "platform/NumText.h"
-#include "platform/NumericField.h"
 #include "platform/TextFile.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/NumericField.h"
 #include "sitefiles/SiteFileIO.h"
 
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "catalogue/UnitConversion.h"
 #include "catalogue/clsConfigureData.h"
 #include "platform/NumText.h"
-#include "platform/NumericField.h"
+#include "platform/ui/NumericField.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

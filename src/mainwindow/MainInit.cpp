@@ -4,26 +4,26 @@
 
 #include "frmAbout.h"
 
-#include "SettingsFile.h"
 #include "catalogue/CatalogueData.h"
 #include "catalogue/ComponentLists.h"
 #include "catalogue/Module1.h"
+#include "catalogue/SettingsFile.h"
 #include "catalogue/SharedServices.h"
 #include "catalogue/clsConfigureData.h"
-#include "catalogue/frmUpdate.h"
+#include "catalogue/ui/frmUpdate.h"
 #include "editors/EditorModel.h"
-#include "editors/frmEditor.h"
-#include "hydraulics/Commands.h"
-#include "platform/Chart.h"
-#include "platform/FlexGrid.h"
+#include "editors/ui/frmEditor.h"
+#include "hydraulics/ui/Commands.h"
 #include "platform/Keys.h"
 #include "platform/NumText.h"
 #include "platform/TextFile.h"
 #include "platform/UiServices.h"
-#include "reports/PrintCommands.h"
-#include "reports/ReportPages.h"
-#include "reports/frmDetails.h"
-#include "sitefiles/frmSiteProperties.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/FlexGrid.h"
+#include "reports/ui/PrintCommands.h"
+#include "reports/ui/ReportPages.h"
+#include "reports/ui/frmDetails.h"
+#include "sitefiles/ui/frmSiteProperties.h"
 
 #include <QDir>
 #include <QGroupBox>
@@ -196,8 +196,8 @@ void frmMain::ReadIniFile()
     const platform::ReadStatus status = platform::readBytes(m.programPath(QStringLiteral("TDR.ini")), bytes);
     if (status == platform::ReadStatus::Missing)
         iniFailure(Msg::IniFileMissing);
-    const std::optional<mainwindow::SettingsFile> settings =
-        status == platform::ReadStatus::Ok ? mainwindow::parseSettingsFile(bytes) : std::nullopt;
+    const std::optional<catalogue::SettingsFile> settings =
+        status == platform::ReadStatus::Ok ? catalogue::parseSettingsFile(bytes) : std::nullopt;
     if (!settings)
         iniFailure(Msg::IniFileCorrupt);
     for (int k = 0; k < 5; ++k)
@@ -225,13 +225,13 @@ void frmMain::WriteIniFile()
     if (!m_iniRead || !m.objConfigureData)
         return;
     const clsConfigureData& c = *m.objConfigureData;
-    mainwindow::SettingsFile settings;
+    catalogue::SettingsFile settings;
     settings.lines[0] = mstrMaxNozzles;
     settings.lines[1] = mstrMaxBranches;
     settings.gas = c.Data();
     settings.us = c.Units();
     settings.componentList = c.ComponentList();
-    const auto lines = mainwindow::settingsLines(settings);
+    const auto lines = catalogue::settingsLines(settings);
     const QString path = m.programPath(QStringLiteral("TDR.ini"));
     QString error;
     bool replaced = false;

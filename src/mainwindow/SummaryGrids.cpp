@@ -7,7 +7,7 @@
 #include "catalogue/Module1.h"
 #include "catalogue/UnitsInForce.h"
 #include "catalogue/clsConfigureData.h"
-#include "platform/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

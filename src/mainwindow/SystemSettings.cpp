@@ -7,12 +7,13 @@
 #include "catalogue/SharedServices.h"
 #include "catalogue/UnitConversion.h"
 #include "catalogue/clsConfigureData.h"
-#include "hydraulics/Commands.h"
-#include "platform/Chart.h"
+#include "hydraulics/ui/Commands.h"
 #include "platform/Keys.h"
-#include "platform/Named.h"
 #include "platform/NumText.h"
-#include "platform/NumericField.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/NumericField.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

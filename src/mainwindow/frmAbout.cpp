@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
 #include "catalogue/SharedServices.h"
-#include "platform/Named.h"
+#include "platform/ui/Named.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -2,19 +2,20 @@
 // connections from Qt's signals and events to the handlers.
 #include "frmMain.h"
 
-#include "ScreenFit.h"
+#include "platform/ui/ScreenFit.h"
 
 #include "editors/EditorModel.h"
 
 #include "catalogue/Module1.h"
-#include "hydraulics/Commands.h"
-#include "platform/Chart.h"
-#include "platform/FlexGrid.h"
+#include "hydraulics/ui/Commands.h"
 #include "platform/Keys.h"
-#include "platform/Named.h"
-#include "platform/NumericField.h"
 #include "platform/Twips.h"
-#include "platform/WidgetEvents.h"
+#include "platform/ui/Chart.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/KeyEvents.h"
+#include "platform/ui/Named.h"
+#include "platform/ui/NumericField.h"
+#include "platform/ui/WidgetEvents.h"
 
 #include <QAction>
 #include <QApplication>
@@ -225,7 +226,7 @@ frmMain::frmMain(Module1& module, QWidget* parent) : QMainWindow(parent), m(modu
     // first showing fits it, frame included, into the screen's room for
     // windows (never below the window's least size).
     resize(1200, 880);
-    new mainwindow::FirstShowFit(*this);
+    new platform::FirstShowFit(*this);
 }
 
 frmMain::~frmMain()

@@ -16,10 +16,10 @@
 #include "catalogue/PipingConstants.h"
 #include "catalogue/Records.h"
 #include "editors/EditorHost.h"
-#include "hydraulics/MainWindowInputs.h"
-#include "platform/ComboBox.h"
+#include "hydraulics/ui/CalculationWindow.h"
 #include "platform/ListControl.h"
 #include "platform/UiServices.h"
+#include "platform/ui/ComboBox.h"
 #include "reports/ReportWindow.h"
 #include "sitefiles/SiteFileWindow.h"
 
@@ -52,8 +52,7 @@ class WidgetEvents;
 } // namespace platform
 
 class frmMain : public QMainWindow,
-                public MainWindowInputs,
-                public PipingLists,
+                public CalculationWindow,
                 public MainWindowReinit,
                 public SiteFileWindow,
                 public ReportWindow,
@@ -169,7 +168,7 @@ public:
 
     mainwindow::SystemSettingsLink& settingsLink() { return m_settings; }
 
-    // --- MainWindowInputs / PipingLists ---
+    // --- MainWindowInputs (with PipingLists) ---
     platform::ListControl& cmbDispenser() override;
     platform::ListControl& cmbDispOthers() override;
     platform::ListControl& cmbPumpOthers() override;
@@ -200,6 +199,7 @@ public:
     QString txtBuryDepth() override;
     QString txtRise() override;
     SystemSettingsButtons& frmData() override;
+    // --- CalculationWindow ---
     platform::Chart& MSChart1() override;
     platform::Chart& MSChart2() override;
     void setLblCurrentPump(const QString& caption) override;

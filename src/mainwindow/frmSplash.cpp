@@ -5,7 +5,7 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/SharedServices.h"
-#include "platform/Named.h"
+#include "platform/ui/Named.h"
 
 #include <QApplication>
 #include <QFrame>

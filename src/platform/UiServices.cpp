@@ -1,7 +1,7 @@
 #include "UiServices.h"
-#include "QtUiServices.h"
 
-#include <memory>
+#include <QtGlobal>
+#include <utility>
 
 namespace platform {
 
@@ -11,13 +11,15 @@ UiServices* g_installed = nullptr;
 
 UiServices& ui()
 {
-    if (g_installed)
-        return *g_installed;
-    static std::unique_ptr<QtUiServices> standard = std::make_unique<QtUiServices>();
-    return *standard;
+    // The core has no desktop of its own to fall back on: a program or a test
+    // that shows anything installs its services before it does.
+    if (!g_installed)
+        qFatal("No UI services are installed: install them (platform::installUi) before the first message, "
+               "dialog or pointer change");
+    return *g_installed;
 }
 
-void installUi(UiServices* services) { g_installed = services; }
+UiServices* installUi(UiServices* services) { return std::exchange(g_installed, services); }
 
 void endProgram(int code) { throw ProgramEnd(code); }
 

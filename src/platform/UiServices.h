@@ -54,11 +54,12 @@ public:
     virtual void endApplication(int exitCode) = 0;
 };
 
-// The services in force. Until one is installed, a QtUiServices is created on
-// first use.
+// The services in force. Calling it before any is installed stops the
+// program with a message saying so.
 UiServices& ui();
-// Installs services (not owned); nullptr goes back to the default.
-void installUi(UiServices* services);
+// Installs services (not owned); nullptr removes them. Returns the ones
+// installed before, for a caller that puts them back.
+UiServices* installUi(UiServices* services);
 
 // "The program ends": thrown after the message and the release of the data
 // objects; caught by the handler that ran the initialisation, which then calls

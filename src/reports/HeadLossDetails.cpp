@@ -2,8 +2,8 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/UnitConversion.h"
-#include "hydraulics/Commands.h"
 #include "hydraulics/MainWindowInputs.h"
+#include "hydraulics/Search.h"
 #include "platform/ListControl.h"
 #include "platform/NumText.h"
 

@@ -1,4 +1,4 @@
-#include "PlainWindow.h"
+#include "PlainInputs.h"
 #include "hydraulics/Hydraulics.h"
 
 #include <cmath>
@@ -13,7 +13,7 @@ struct KindAccess {
     const char* name;
     LossFn loss;
     std::function<void(Module1&, std::vector<typComponent>)> setRecords;
-    std::function<platform::PlainList&(PlainWindow&)> list;
+    std::function<platform::PlainList&(PlainInputs&)> list;
 };
 
 std::vector<KindAccess> kinds()
@@ -21,21 +21,21 @@ std::vector<KindAccess> kinds()
     return {
         {"dispenser", hydraulics::GetDispenserLoss,
          [](Module1& m, auto r) { setTable(m.udtDispensers, m.intDispMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.dispenser; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.dispenser; }},
         {"dispenser others", hydraulics::GetDispOthersLoss,
          [](Module1& m, auto r) { setTable(m.udtDispOthers, m.intDispOthersMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.dispOthers; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.dispOthers; }},
         {"pump others", hydraulics::GetPumpOthersLoss,
          [](Module1& m, auto r) { setTable(m.udtPumpOthers, m.intPumpOthersMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.pumpOthers; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.pumpOthers; }},
         {"nozzle", hydraulics::GetNozzleLoss, [](Module1& m, auto r) { setTable(m.udtNozzles, m.intNozzleMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.nozzle; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.nozzle; }},
         {"leak detector", hydraulics::GetLeakDetectorLoss,
          [](Module1& m, auto r) { setTable(m.udtLeakDetectors, m.intLeakDetectorMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.leak; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.leak; }},
         {"breakaway", hydraulics::GetBreakawayLoss,
          [](Module1& m, auto r) { setTable(m.udtBreakaways, m.intBreakawayMax, r); },
-         [](PlainWindow& w) -> platform::PlainList& { return w.breakAway; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.breakAway; }},
         {"hose", hydraulics::GetHoseLoss,
          [](Module1& m, auto r) {
              std::vector<typHose> hoses;
@@ -47,12 +47,12 @@ std::vector<KindAccess> kinds()
              }
              setTable(m.udtHoses, m.intHoseMax, hoses);
          },
-         [](PlainWindow& w) -> platform::PlainList& { return w.hoseSize; }},
+         [](PlainInputs& w) -> platform::PlainList& { return w.hoseSize; }},
     };
 }
 
 struct ComponentLoss : ::testing::Test {
-    PlainWindow w;
+    PlainInputs w;
     std::unique_ptr<Module1> m = newStore(w);
     ComponentLoss() { w.hoseLen = "10"; } // the hose records' reference length: no scaling
 };
@@ -70,7 +70,7 @@ TEST_F(ComponentLoss, EveryKindInterpolatesItsSelectedRecord)
     for (const auto& k : kinds()) {
         k.setRecords(*m, {curve("Other", true, {{0, 50}, {30, 50}}), curve("X", false, {{0, 90}, {30, 90}}),
                           curve("X", true, {{5, 2}, {10, 4}}), curve("X", true, {{10, 6}, {20, 8}})});
-        PlainWindow::choose(k.list(w), "X");
+        PlainInputs::choose(k.list(w), "X");
         for (const auto& c : cases)
             EXPECT_FLOAT_EQ(k.loss(*m, w, c.q), c.loss) << k.name << " at " << c.q;
         // Diesel data picks the diesel record.
@@ -91,7 +91,7 @@ TEST_F(ComponentLoss, CurvesThatHoldNoFlow)
              {curve("Reversed", true, {{10, 4}, {5, 2}}), curve("Single", true, {{5, 2}}),
               curve("Other fuel", false, {{5, 2}, {10, 4}})});
     for (const char* name : {"Reversed", "Single", "Other fuel"}) {
-        PlainWindow::choose(w.dispenser, name);
+        PlainInputs::choose(w.dispenser, name);
         for (float q : {5.0f, 7.5f, 10.0f})
             EXPECT_EQ(hydraulics::GetDispenserLoss(*m, w, q), 0) << name << " " << q;
     }
@@ -100,14 +100,14 @@ TEST_F(ComponentLoss, CurvesThatHoldNoFlow)
 TEST_F(ComponentLoss, OnePointFirstRecordSilencesOnlyItself)
 {
     setTable(m->udtDispensers, m->intDispMax, {curve("Single", true, {{5, 2}}), curve("Two", true, {{5, 2}, {10, 4}})});
-    PlainWindow::choose(w.dispenser, "Two");
+    PlainInputs::choose(w.dispenser, "Two");
     EXPECT_FLOAT_EQ(hydraulics::GetDispenserLoss(*m, w, 7.5f), 3);
 }
 
 TEST_F(ComponentLoss, PointsOfTheSameFlowGiveTheFirstLoss)
 {
     setTable(m->udtDispensers, m->intDispMax, {curve("Step", true, {{0, 0}, {5, 2}, {5, 6}, {10, 8}})});
-    PlainWindow::choose(w.dispenser, "Step");
+    PlainInputs::choose(w.dispenser, "Step");
     EXPECT_FLOAT_EQ(hydraulics::GetDispenserLoss(*m, w, 5), 2); // the earlier segment ends there
     setTable(m->udtDispensers, m->intDispMax, {curve("Step", true, {{5, 2}, {5, 6}})});
     const float loss = hydraulics::GetDispenserLoss(*m, w, 5);
@@ -118,7 +118,7 @@ TEST_F(ComponentLoss, PointsOfTheSameFlowGiveTheFirstLoss)
 TEST_F(ComponentLoss, NozzleTakesOnlyRecordsOfTheComponentList)
 {
     setTable(m->udtNozzles, m->intNozzleMax, {curve("N", true, {{5, 2}, {10, 4}}, "IC")});
-    PlainWindow::choose(w.nozzle, "N");
+    PlainInputs::choose(w.nozzle, "N");
     const float expected[3] = {0, 3, 3}; // American, International, Commercial
     for (int list = 0; list < 3; ++list) {
         w.settings.componentList = list;
@@ -130,7 +130,7 @@ TEST_F(ComponentLoss, HoseLossScalesWithTheEnteredLength)
 {
     setTable(m->udtHoses, m->intHoseMax,
              {hoseCurve("3/4", true, 100, {{5, 2}, {10, 4}}), hoseCurve("1", true, 0, {{5, 2}, {10, 4}})});
-    PlainWindow::choose(w.hoseSize, "3/4");
+    PlainInputs::choose(w.hoseSize, "3/4");
     struct Case {
         const char* entry;
         bool metric;
@@ -152,6 +152,6 @@ TEST_F(ComponentLoss, HoseLossScalesWithTheEnteredLength)
     // A record of reference length 0 gives no scale: no loss.
     w.settings.us = true;
     w.hoseLen = "100";
-    PlainWindow::choose(w.hoseSize, "1");
+    PlainInputs::choose(w.hoseSize, "1");
     EXPECT_EQ(hydraulics::GetHoseLoss(*m, w, 7.5f), 0);
 }

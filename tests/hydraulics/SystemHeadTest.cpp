@@ -1,4 +1,4 @@
-#include "PlainWindow.h"
+#include "PlainInputs.h"
 #include "hydraulics/Hydraulics.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +6,7 @@
 namespace {
 
 struct SystemHead : ::testing::Test {
-    PlainWindow w;
+    PlainInputs w;
     std::unique_ptr<Module1> m = newStore(w);
     SystemHead()
     {
@@ -100,7 +100,7 @@ TEST_F(SystemHead, BranchesShareTheTotalFlow)
         float flow;
     };
     for (const auto& c : {Case{"1", 20}, Case{"4", 5}, Case{"0", 20}}) {
-        PlainWindow::choose(w.noOfBranches, c.branches);
+        PlainInputs::choose(w.noOfBranches, c.branches);
         hydraulics::GetSystemHead(*m, w, 5, 4);
         EXPECT_FLOAT_EQ(m->sngBranchLoss, friction(1, 40, c.flow, 0)) << c.branches;
     }
@@ -154,7 +154,7 @@ TEST_F(SystemHead, TrunkAndBranchFrictionAreThoseOfEachRunAlone)
                             m->sngPipeRoughness[0] = roughness;
                             w.trunk.setListIndex(trunk);
                             w.branch.setListIndex(branch);
-                            PlainWindow::choose(w.noOfBranches, branches);
+                            PlainInputs::choose(w.noOfBranches, branches);
                             hydraulics::GetSystemHead(*m, w, q, n);
                             const float total = float(double(float(n)) * double(q));
                             const float share = float(double(total) / QString(branches).toDouble());

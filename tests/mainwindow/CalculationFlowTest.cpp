@@ -3,8 +3,8 @@
 #include "MainWindowFixture.h"
 
 #include "catalogue/SharedServices.h"
-#include "catalogue/frmUpdate.h"
-#include "platform/Chart.h"
+#include "catalogue/ui/frmUpdate.h"
+#include "platform/ui/Chart.h"
 
 TEST_F(MainWindowTest, FirstCalculateMakesTheBaseline)
 {

@@ -7,7 +7,7 @@
 #include "WidgetInput.h"
 
 #include "catalogue/RecordFormat.h"
-#include "editors/frmEditor.h"
+#include "editors/ui/frmEditor.h"
 
 #include <QAction>
 #include <QCheckBox>

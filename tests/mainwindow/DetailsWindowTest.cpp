@@ -4,7 +4,7 @@
 #include "MainWindowFixture.h"
 #include "WidgetInput.h"
 
-#include "reports/frmDetails.h"
+#include "reports/ui/frmDetails.h"
 
 #include <QLabel>
 #include <QPushButton>

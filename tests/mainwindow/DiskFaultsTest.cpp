@@ -5,7 +5,7 @@
 #include "FifoWatch.h"
 #include "SiteFileSupport.h"
 
-#include "editors/frmEditor.h"
+#include "editors/ui/frmEditor.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -8,7 +8,7 @@
 #include "MainWindowFixture.h"
 #include "WidgetInput.h"
 
-#include "platform/Chart.h"
+#include "platform/ui/Chart.h"
 
 #include <QGroupBox>
 #include <QListWidget>

@@ -8,9 +8,9 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/clsConfigureData.h"
-#include "catalogue/frmUpdate.h"
+#include "catalogue/ui/frmUpdate.h"
 #include "mainwindow/frmMain.h"
-#include "platform/FlexGrid.h"
+#include "platform/ui/FlexGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

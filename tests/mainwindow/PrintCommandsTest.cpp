@@ -5,10 +5,10 @@
 #include "MainWindowFixture.h"
 
 #include "catalogue/SharedServices.h"
-#include "platform/Chart.h"
-#include "reports/PrintCommands.h"
-#include "reports/PrintSheets.h"
-#include "reports/ReportPages.h"
+#include "platform/ui/Chart.h"
+#include "reports/ui/PrintCommands.h"
+#include "reports/ui/PrintSheets.h"
+#include "reports/ui/ReportPages.h"
 
 #include <QDir>
 #include <QFile>

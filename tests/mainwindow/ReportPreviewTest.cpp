@@ -5,7 +5,7 @@
 
 #include "catalogue/SharedServices.h"
 #include "catalogue/clsSiteProperties.h"
-#include "reports/ReportPages.h"
+#include "reports/ui/ReportPages.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "GeometryPrinter.h"
 #include "MainWindowFixture.h"
 
-#include "mainwindow/ScreenFit.h"
+#include "platform/ui/ScreenFit.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -34,7 +34,7 @@ void runFor(std::chrono::milliseconds time)
 }
 
 // Runs the event loop until the fit is made (at most a few seconds).
-bool runUntilFitted(const mainwindow::FirstShowFit& fit)
+bool runUntilFitted(const platform::FirstShowFit& fit)
 {
     QElapsedTimer waited;
     waited.start();
@@ -73,7 +73,7 @@ TEST(FitIntoRoom, FrameComesWithinTheRoomNeverBelowTheLeastSize)
     // clang-format on
     for (const RoomCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(mainwindow::fitIntoRoom(c.content, c.frame, c.least, c.room), c.fitted);
+        EXPECT_EQ(platform::fitIntoRoom(c.content, c.frame, c.least, c.room), c.fitted);
     }
 }
 
@@ -97,7 +97,7 @@ TEST_F(MainWindowTest, FirstShowingFitsTheFrameIntoTheScreen)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         load();
-        auto* fit = w->findChild<mainwindow::FirstShowFit*>();
+        auto* fit = w->findChild<platform::FirstShowFit*>();
         ASSERT_NE(fit, nullptr);
         fit->setFrameWait(kShortWait);
         const QRect room = c.screen->availableGeometry();
@@ -126,7 +126,7 @@ TEST(FirstShowFit, WindowWithoutFrameIsFittedAfterTheWait)
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.setMinimumSize(400, 300);
     window.setGeometry(300, 200, 1500, 900);
-    auto* fit = new mainwindow::FirstShowFit(window);
+    auto* fit = new platform::FirstShowFit(window);
     window.show();
     QApplication::processEvents();
     // No larger than the room before the frame is known, and where the
@@ -168,7 +168,7 @@ TEST(FirstShowFit, WindowShownMaximisedOrFullScreenIsLeftAsItIs)
         QWidget window(nullptr, c.flags);
         window.setMinimumSize(c.least);
         window.setGeometry(normal);
-        auto* fit = new mainwindow::FirstShowFit(window, kShortWait);
+        auto* fit = new platform::FirstShowFit(window, kShortWait);
         c.state == Qt::WindowMaximized ? window.showMaximized() : window.showFullScreen();
         EXPECT_TRUE(runUntilFitted(*fit));
         runFor(kShortWait);

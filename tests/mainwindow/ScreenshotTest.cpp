@@ -2,7 +2,7 @@
 // series and the picture is not blank.
 #include "MainWindowFixture.h"
 
-#include "platform/Chart.h"
+#include "platform/ui/Chart.h"
 
 #include <QDir>
 #include <QImage>

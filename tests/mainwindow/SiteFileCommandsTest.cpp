@@ -5,7 +5,7 @@
 #include "WidgetInput.h"
 
 #include "catalogue/clsSiteProperties.h"
-#include "platform/Chart.h"
+#include "platform/ui/Chart.h"
 
 using widgetinput::showActive;
 

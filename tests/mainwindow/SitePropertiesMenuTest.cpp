@@ -3,7 +3,7 @@
 #include "SiteFileSupport.h"
 
 #include "catalogue/clsSiteProperties.h"
-#include "sitefiles/frmSiteProperties.h"
+#include "sitefiles/ui/frmSiteProperties.h"
 
 #include <QAction>
 #include <QPointer>

@@ -5,7 +5,7 @@
 #include "catalogue/SharedServices.h"
 #include "mainwindow/frmAbout.h"
 #include "mainwindow/frmSplash.h"
-#include "platform/Chart.h"
+#include "platform/ui/Chart.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 #include "TabWalk.h"
 
 #include "catalogue/clsSiteProperties.h"
-#include "platform/Chart.h"
+#include "platform/ui/Chart.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,13 +1,12 @@
 #include "FakeUiServices.h"
 
-#include <QDialog>
-#include <QPrinter>
+#include <gtest/gtest.h>
 
 using namespace platform;
 
-FakeUiServices::FakeUiServices() { installUi(this); }
+FakeUiServices::FakeUiServices() : m_previous(installUi(this)) {}
 
-FakeUiServices::~FakeUiServices() { installUi(nullptr); }
+FakeUiServices::~FakeUiServices() { installUi(m_previous); }
 
 std::vector<QString> FakeUiServices::texts() const
 {
@@ -65,11 +64,11 @@ bool FakeUiServices::printerDialog(QPrinter& printer)
         // A test never reaches a real printer: what it prints goes to a PDF
         // file of its own.
         const QString file = printFile.isEmpty() ? m_printDir.filePath(QStringLiteral("print.pdf")) : printFile;
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        printer.setCopyCount(printCopies);
-        printer.setCollateCopies(printCollate);
-        printer.setPageOrder(printReverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+        if (!preparePrinter) {
+            ADD_FAILURE() << "a printer dialog answered yes in a test program that cannot print";
+            return false;
+        }
+        preparePrinter(printer, *this, file);
         printedFiles.push_back(file);
     }
     return r;
@@ -78,7 +77,7 @@ bool FakeUiServices::printerDialog(QPrinter& printer)
 int FakeUiServices::showModal(QDialog& dialog)
 {
     ++modalCount;
-    return onModal ? onModal(dialog) : int(QDialog::Rejected);
+    return onModal ? onModal(dialog) : 0; // QDialog::Rejected
 }
 
 void FakeUiServices::setPointer(Pointer pointer) { pointers.push_back(pointer); }

@@ -40,7 +40,7 @@ public:
     int printCopies = 1;
     bool printCollate = true;
     bool printReverse = false;
-    // Called for each modal dialog; returns its result. Default: Rejected.
+    // Called for each modal dialog; returns its result. Default: Rejected (0).
     std::function<int(QDialog&)> onModal;
     // Called for each message box as it is shown, before it is answered.
     std::function<void(const Message&)> onMessage;
@@ -72,8 +72,15 @@ public:
     void beep() override { ++beeps; }
     void endApplication(int code) override;
 
+    // What a printer dialog answered yes does to the printer: sends the print
+    // to `file` as the script sets it up. Set by the widget tests' main
+    // (FakePrinter.cpp); the core tests have no printer to set up.
+    static inline void (*preparePrinter)(QPrinter& printer, const FakeUiServices& script,
+                                         const QString& file) = nullptr;
+
 private:
     // The next file-dialog answer of the script (cancel when none is left).
     std::optional<QString> nextFileAnswer();
     QTemporaryDir m_printDir;
+    platform::UiServices* m_previous;
 };

@@ -1,4 +1,4 @@
-// Every test program runs with a QApplication on the offscreen platform and
+// Every widget test program runs with a QApplication on the offscreen platform and
 // the scripted UI services installed, so no test needs a display or a person.
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
