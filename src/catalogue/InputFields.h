@@ -68,12 +68,12 @@ struct InputField {
     // A measure's metric units per US unit (kFeetToMetres or
     // kInchesToCentimetres); 0 for a field that is no measure.
     double factor;
-    CaptionPair window;   // the caption beside the field after a units switch or a site-file read
-    CaptionPair grid;     // the summary grids' row label in column 0
+    CaptionPair window;             // the caption beside the field after a units switch or a site-file read
+    CaptionPair grid;               // the summary grids' row label in column 0
     const char* baselineGridMetric; // the BaseLine grid's metric label where it is not grid.metric
-    CaptionPair siteRead; // the row label a site-file read writes into both grids
-    EntryLimits limits;   // the largest value the field's check takes
-    double fileLimit;     // the largest value a site file may hold (feet or inches)
+    CaptionPair siteRead;           // the row label a site-file read writes into both grids
+    EntryLimits limits;             // the largest value the field's check takes
+    double fileLimit;               // the largest value a site file may hold (feet or inches)
 
     constexpr bool isMeasure() const { return factor != 0; }
     // The summary grid's row label of a measure in the units given.
