@@ -13,10 +13,6 @@
 #include <QTabWidget>
 #include <algorithm>
 
-namespace {
-const QString kMaximumIs = QStringLiteral("Maximum Value can be entered is ");
-} // namespace
-
 void frmMain::refuse(QLineEdit* field, const QString& message)
 {
     catalogue::ShowText(message);
@@ -44,48 +40,25 @@ void frmMain::refuse(QLineEdit* field, const QString& message)
     m_returningFocus = false;
 }
 
-std::optional<std::pair<double, double>> frmMain::measureLimits(const QLineEdit* field) const
+catalogue::EntryCheck frmMain::entryCheck(const QLineEdit* field) const
 {
-    for (const LengthField& l : lengthFields())
-        if (l.field == field)
-            return std::pair{l.usLimit, l.metricLimit};
-    return std::nullopt;
-}
-
-bool frmMain::isFittingField(const QLineEdit* field) const
-{
-    return std::find(ctl.txtBranchFitting.begin(), ctl.txtBranchFitting.end(), field) != ctl.txtBranchFitting.end()
-           || std::find(ctl.txtTrunkFitting.begin(), ctl.txtTrunkFitting.end(), field) != ctl.txtTrunkFitting.end();
-}
-
-std::optional<QString> frmMain::checkedText(const QLineEdit* field) const
-{
-    const QString text = field->text();
-    const std::optional<std::pair<double, double>> limits = measureLimits(field);
-    if (!limits && !isFittingField(field))
-        return text; // the nozzle count has rules of its own
-    if (text.isEmpty())
-        return QStringLiteral("0");
-    const double value = platform::leadingNumber(text);
-    if (limits) {
-        const bool us = catalogue::settingsSayUS(m);
-        if (value > (us ? limits->first : limits->second))
-            return std::nullopt;
-    }
-    return platform::doubleToText(value);
+    const catalogue::InputField* f = inputFieldOf(field);
+    if (f && f->isMeasure())
+        return catalogue::checkEntry(field->text(), f->limits, catalogue::settingsSayUS(m));
+    if (f && f->form == catalogue::LineForm::Fitting)
+        return catalogue::checkEntry(field->text(), std::nullopt, catalogue::settingsSayUS(m));
+    return {field->text(), {}}; // the nozzle count has rules of its own
 }
 
 bool frmMain::measureCheck(QLineEdit* field)
 {
-    const std::optional<QString> checked = checkedText(field);
-    if (!checked) {
-        const bool us = catalogue::settingsSayUS(m);
-        const std::pair<double, double> limits = *measureLimits(field);
-        refuse(field, kMaximumIs + platform::doubleToText(us ? limits.first : limits.second));
+    const catalogue::EntryCheck checked = entryCheck(field);
+    if (!checked.text) {
+        refuse(field, checked.refusal);
         mblnValid = false;
         return false;
     }
-    platform::writeField(field, *checked);
+    platform::writeField(field, *checked.text);
     mblnValid = true;
     markRefused(field, false);
     return true;
@@ -254,8 +227,8 @@ bool frmMain::runPendingFieldChecks()
     // must hold what its check leaves, also where no check is waiting (a
     // re-initialisation drops the waiting ones).
     std::vector<QLineEdit*> fields;
-    for (const LengthField& l : lengthFields())
-        fields.push_back(l.field);
+    for (catalogue::FieldId id : kLengthFields)
+        fields.push_back(textField(id));
     fields.insert(fields.end(), ctl.txtBranchFitting.begin(), ctl.txtBranchFitting.end());
     fields.insert(fields.end(), ctl.txtTrunkFitting.begin(), ctl.txtTrunkFitting.end());
     for (QLineEdit* field : fields)

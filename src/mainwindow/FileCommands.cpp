@@ -203,46 +203,9 @@ platform::TextGrid& frmMain::baselineGrid() { return *ctl.flxBaseLine; }
 
 platform::ListControl& frmMain::siteList(SiteControl control)
 {
-    switch (control) {
-    case SiteControl::cmbDispenser: return ctl.cmbDispenser->list();
-    case SiteControl::cmbBreakAway: return ctl.cmbBreakAway->list();
-    case SiteControl::cmbHoseSize: return ctl.cmbHoseSize->list();
-    case SiteControl::cmbNozzle: return ctl.cmbNozzle->list();
-    case SiteControl::cmbDispOthers: return ctl.cmbDispOthers->list();
-    case SiteControl::cmbPiping: return ctl.cmbPiping->list();
-    case SiteControl::cmbBranch: return ctl.cmbBranch->list();
-    case SiteControl::cmbTrunk: return ctl.cmbTrunk->list();
-    case SiteControl::cmbPipeSize: return ctl.cmbPipeSize->list();
-    case SiteControl::cmbPumps: return ctl.cmbPumps->list();
-    case SiteControl::cmbQuantity: return ctl.cmbQuantity->list();
-    case SiteControl::cmbLeak: return ctl.cmbLeak->list();
-    case SiteControl::cmbPumpOthers: return ctl.cmbPumpOthers->list();
-    case SiteControl::cmbNoOfBranches: return ctl.cmbNoOfBranches->list();
-    default: return m_noList;
-    }
-}
-
-QLineEdit* frmMain::siteField(SiteControl control) const
-{
-    switch (control) {
-    case SiteControl::txtHoseLen: return ctl.txtHoseLen;
-    case SiteControl::txtNoOfNozzle: return ctl.txtNoOfNozzle;
-    case SiteControl::txtBranchLength: return ctl.txtBranchLength;
-    case SiteControl::txtBranchFitting0: return ctl.txtBranchFitting[0];
-    case SiteControl::txtBranchFitting1: return ctl.txtBranchFitting[1];
-    case SiteControl::txtBranchFitting2: return ctl.txtBranchFitting[2];
-    case SiteControl::txtBranchFitting3: return ctl.txtBranchFitting[3];
-    case SiteControl::txtTrunkLength: return ctl.txtTrunkLength;
-    case SiteControl::txtTrunkFitting0: return ctl.txtTrunkFitting[0];
-    case SiteControl::txtTrunkFitting1: return ctl.txtTrunkFitting[1];
-    case SiteControl::txtTrunkFitting2: return ctl.txtTrunkFitting[2];
-    case SiteControl::txtTrunkFitting3: return ctl.txtTrunkFitting[3];
-    case SiteControl::txtPipeLen: return ctl.txtPipeLen;
-    case SiteControl::txtTankDiameter: return ctl.txtTankDiameter;
-    case SiteControl::txtBuryDepth: return ctl.txtBuryDepth;
-    case SiteControl::txtRise: return ctl.txtRise;
-    default: return nullptr;
-    }
+    if (auto* box = qobject_cast<platform::ComboBox*>(inputWidgets(control).control))
+        return box->list();
+    return m_noList;
 }
 
 int frmMain::largestNozzleCount() { return int(platform::leadingNumber(ctl.txtMaxNozz->text())); }
@@ -267,14 +230,12 @@ void frmMain::setValves(bool ball, bool swing)
 
 void frmMain::setSiteText(SiteControl control, const QString& text)
 {
-    if (QLineEdit* field = siteField(control))
+    if (QLineEdit* field = textField(control))
         platform::writeField(field, text);
 }
 
 void frmMain::setLengthCaption(SiteControl control, bool us)
 {
-    const QLineEdit* field = siteField(control);
-    for (const LengthField& l : lengthFields())
-        if (l.field == field)
-            l.label->setText(QString::fromLatin1(us ? l.us : l.metric));
+    if (QLabel* label = inputWidgets(control).label)
+        label->setText(catalogue::inputField(control).window.text(us));
 }

@@ -4,7 +4,6 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/SharedServices.h"
-#include "catalogue/UnitConversion.h"
 #include "catalogue/clsConfigureData.h"
 #include "platform/NumText.h"
 #include "platform/ui/NumericField.h"
@@ -51,6 +50,22 @@ QString fromStored(const QString& stored, double factor, bool metric)
     return platform::singleToText(x);
 }
 
+// Where the snapshot keeps each length field.
+QString typInputSnapshot::* storedLength(catalogue::FieldId id)
+{
+    using catalogue::FieldId;
+    switch (id) {
+    case FieldId::txtHoseLen: return &typInputSnapshot::strHoseLength;
+    case FieldId::txtBranchLength: return &typInputSnapshot::strBranchLength;
+    case FieldId::txtTrunkLength: return &typInputSnapshot::strTrunkLength;
+    case FieldId::txtPipeLen: return &typInputSnapshot::strPipeLength;
+    case FieldId::txtTankDiameter: return &typInputSnapshot::strTankDiameter;
+    case FieldId::txtBuryDepth: return &typInputSnapshot::strBuryDepth;
+    case FieldId::txtRise: return &typInputSnapshot::strRise;
+    default: return nullptr;
+    }
+}
+
 } // namespace
 
 void frmMain::takeSnapshot(typInputSnapshot& s)
@@ -59,16 +74,13 @@ void frmMain::takeSnapshot(typInputSnapshot& s)
     s.bytDispenser = pick(cmbDispenser());
     s.bytBreakaway = pick(cmbBreakAway());
     s.bytHoseSize = pick(cmbHoseSize());
-    s.strHoseLength = toStored(ctl.txtHoseLen->text(), kFeetToMetres, metric);
     s.bytNozzle = pick(cmbNozzle());
     s.bytDispOthers = pick(cmbDispOthers());
     s.bytPiping = pick(cmbPiping());
     s.bytBranchSize = pick(cmbBranch());
-    s.strBranchLength = toStored(ctl.txtBranchLength->text(), kFeetToMetres, metric);
     for (int k = 0; k < kFittingKinds; ++k)
         s.strBranchFitting[k] = ctl.txtBranchFitting[k]->text();
     s.bytTrunkSize = pick(cmbTrunk());
-    s.strTrunkLength = toStored(ctl.txtTrunkLength->text(), kFeetToMetres, metric);
     for (int k = 0; k < kFittingKinds; ++k)
         s.strTrunkFitting[k] = ctl.txtTrunkFitting[k]->text();
     s.bytBasic = ctl.optBasic->isChecked() ? 1 : 0;
@@ -76,11 +88,7 @@ void frmMain::takeSnapshot(typInputSnapshot& s)
     s.bytPump = pick(cmbPumps());
     s.bytPumpQuantity = pick(cmbQuantity());
     s.bytLeakDetector = pick(cmbLeak());
-    s.strTankDiameter = toStored(ctl.txtTankDiameter->text(), kInchesToCentimetres, metric);
-    s.strBuryDepth = toStored(ctl.txtBuryDepth->text(), kFeetToMetres, metric);
-    s.strRise = toStored(ctl.txtRise->text(), kFeetToMetres, metric);
     s.bytBranches = pick(cmbNoOfBranches());
-    s.strPipeLength = toStored(ctl.txtPipeLen->text(), kFeetToMetres, metric);
     s.blnGas = m.objConfigureData && m.objConfigureData->Data();
     s.bln50Hz = ctl.opt50Hz->isChecked();
     s.bytComponentList = m.objConfigureData ? m.objConfigureData->ComponentList() : 0;
@@ -88,6 +96,9 @@ void frmMain::takeSnapshot(typInputSnapshot& s)
     s.chkSwing = chkSwing();
     s.bytPumpOthers = pick(cmbPumpOthers());
     s.bytPipeSize = pick(cmbPipeSize());
+    for (const catalogue::InputField& f : catalogue::inputFields())
+        if (f.isMeasure())
+            s.*storedLength(f.control) = toStored(textField(f.control)->text(), f.factor, metric);
 }
 
 void frmMain::InitInputSnapshots() { takeSnapshot(m_udtInputBaseLine); }
@@ -105,17 +116,14 @@ void frmMain::RestoreBaseLine()
     const bool metric = m_settings.optMetric();
     restorePick(cmbDispenser(), s.bytDispenser);
     restorePick(cmbHoseSize(), s.bytHoseSize);
-    platform::writeField(ctl.txtHoseLen, fromStored(s.strHoseLength, kFeetToMetres, metric));
     restorePick(cmbNozzle(), s.bytNozzle);
     restorePick(cmbDispOthers(), s.bytDispOthers);
     restorePick(cmbBreakAway(), s.bytBreakaway);
     restorePick(cmbPiping(), s.bytPiping);
     restorePick(cmbBranch(), s.bytBranchSize);
-    platform::writeField(ctl.txtBranchLength, fromStored(s.strBranchLength, kFeetToMetres, metric));
     for (int k = 0; k < kFittingKinds; ++k)
         platform::writeField(ctl.txtBranchFitting[k], s.strBranchFitting[k]);
     restorePick(cmbTrunk(), s.bytTrunkSize);
-    platform::writeField(ctl.txtTrunkLength, fromStored(s.strTrunkLength, kFeetToMetres, metric));
     for (int k = 0; k < kFittingKinds; ++k)
         platform::writeField(ctl.txtTrunkFitting[k], s.strTrunkFitting[k]);
     ctl.chkBall->setChecked(s.chkBall == 1);
@@ -127,8 +135,8 @@ void frmMain::RestoreBaseLine()
     restorePick(cmbLeak(), s.bytLeakDetector);
     restorePick(cmbPumpOthers(), s.bytPumpOthers);
     restorePick(cmbNoOfBranches(), s.bytBranches);
-    platform::writeField(ctl.txtTankDiameter, fromStored(s.strTankDiameter, kInchesToCentimetres, metric));
-    platform::writeField(ctl.txtBuryDepth, fromStored(s.strBuryDepth, kFeetToMetres, metric));
-    platform::writeField(ctl.txtRise, fromStored(s.strRise, kFeetToMetres, metric));
-    platform::writeField(ctl.txtPipeLen, fromStored(s.strPipeLength, kFeetToMetres, metric));
+    // The lengths last: no list, option or check box handler reads or writes a text field.
+    for (const catalogue::InputField& f : catalogue::inputFields())
+        if (f.isMeasure())
+            platform::writeField(textField(f.control), fromStored(s.*storedLength(f.control), f.factor, metric));
 }

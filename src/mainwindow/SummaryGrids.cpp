@@ -56,19 +56,9 @@ void frmMain::fillGrid(FlexGrid& g, bool baseline)
     const QString keep; // a null label: the row keeps the unit label of step 1
 
     // 1. Unit labels.
-    struct UnitLabel {
-        int row;
-        const char* us;
-        const char* metric;
-    };
-    static const UnitLabel labels[] = {{4, "HoseLen(ft)", "HoseLength(m)"},  {10, "BranchLen(ft)", "BranchLen(m)"},
-                                       {16, "TrunkLen(ft)", "TrunkLen(m)"},  {24, "PipeLen(ft)", "PipeLen(m)"},
-                                       {30, "TankDia(inch)", "TankDia(cm)"}, {31, "BuryDepth(ft)", "BuryDepth(m)"},
-                                       {32, "Rise(ft)", "Rise(m)"}};
-    for (const UnitLabel& l : labels)
-        g.setTextMatrix(l.row, 0, QString::fromLatin1(us ? l.us : l.metric));
-    if (!us && baseline)
-        g.setTextMatrix(4, 0, QStringLiteral("HoseLen(m)"));
+    for (const catalogue::InputField& f : catalogue::inputFields())
+        if (f.isMeasure())
+            g.setTextMatrix(f.row, 0, f.gridLabel(us, baseline));
 
     // 2. Header.
     put(0, QStringLiteral("Equipment Type"), QStringLiteral("           Unit Selected "), QStringLiteral("No."));

@@ -5,7 +5,6 @@
 #include "catalogue/ComponentLists.h"
 #include "catalogue/Module1.h"
 #include "catalogue/SharedServices.h"
-#include "catalogue/UnitConversion.h"
 #include "catalogue/clsConfigureData.h"
 #include "hydraulics/ui/Commands.h"
 #include "platform/Keys.h"
@@ -189,27 +188,15 @@ bool SystemSettingsLink::optCommercial() { return dialog().optCommercial->isChec
 
 // --- what the OK does to the main window ---
 
-std::array<frmMain::LengthField, 7> frmMain::lengthFields() const
-{
-    return {{
-        {ctl.txtHoseLen, ctl.lblHoseLength, "Hose length(ft)", "Hose Length(m)", kFeetToMetres, 999, 304.5},
-        {ctl.txtBranchLength, ctl.lblLength, "Length(ft)", "Length(m)", kFeetToMetres, 9999, 3047.7},
-        {ctl.txtTrunkLength, ctl.lblTrunkLength, "Length(ft)", "Length(m)", kFeetToMetres, 9999, 3047.7},
-        {ctl.txtPipeLen, ctl.lblPipeLen, "Length(ft)", "Length(m)", kFeetToMetres, 9999, 3047.7},
-        {ctl.txtBuryDepth, ctl.lblBuryDepth, "Bury Depth(ft)", "Bury Depth(m)", kFeetToMetres, 9999, 3047.7},
-        {ctl.txtRise, ctl.lblRise, "Rise(ft)", "Rise(m)", kFeetToMetres, 9999, 3047.7},
-        {ctl.txtTankDiameter, ctl.lblTankDiameter, "Tank Diameter(inch)", "Tank Diameter(cm)", kInchesToCentimetres,
-         9999, 25397.5},
-    }};
-}
-
 void frmMain::ConvertLengthFields(bool toUS)
 {
-    for (const LengthField& l : lengthFields()) {
-        const double x = platform::leadingNumber(l.field->text());
-        const double y = toUS ? platform::roundHalfEven1(x / l.factor) : platform::roundHalfEven1(x * l.factor);
-        platform::writeField(l.field, platform::doubleToText(y));
-        l.label->setText(QString::fromLatin1(toUS ? l.us : l.metric));
+    for (catalogue::FieldId id : kLengthFields) {
+        const catalogue::InputField& f = catalogue::inputField(id);
+        QLineEdit* field = textField(id);
+        const double x = platform::leadingNumber(field->text());
+        const double y = toUS ? platform::roundHalfEven1(x / f.factor) : platform::roundHalfEven1(x * f.factor);
+        platform::writeField(field, platform::doubleToText(y));
+        inputWidgets(id).label->setText(f.window.text(toUS));
     }
     m.blnUSUnitsShown = toUS;
     m.blnMetricUnitsShown = !toUS;

@@ -221,6 +221,7 @@ frmMain::frmMain(Module1& module, QWidget* parent) : QMainWindow(parent), m(modu
 
     setCentralWidget(central);
     buildTabOrder();
+    mapInputWidgets();
     wireHandlers();
     // The size it opens at on a screen with room for it; on a smaller one its
     // first showing fits it, frame included, into the screen's room for
@@ -598,6 +599,30 @@ void frmMain::buildTabOrder()
                   ctl.lstPump, ctl.cmdUpdate, ctl.cmdPrintPump, ctl.cmdSite, ctl.txtTankDiameter, ctl.txtBuryDepth,
                   ctl.txtRise, ctl.cmbNoOfBranches, ctl.txtMaxNozz, ctl.MSChart1, ctl.tabMain, ctl.MSChart2});
     m_tabOrder = std::move(order);
+}
+
+void frmMain::mapInputWidgets()
+{
+    for (const catalogue::InputField& f : catalogue::inputFields()) {
+        InputWidgets& w = m_inputWidgets[size_t(f.control)];
+        if (f.objectName)
+            w.control = findChild<QWidget*>(QLatin1String(f.objectName));
+        if (f.labelName)
+            w.label = findChild<QLabel*>(QLatin1String(f.labelName));
+    }
+}
+
+QLineEdit* frmMain::textField(catalogue::FieldId id) const
+{
+    return qobject_cast<QLineEdit*>(inputWidgets(id).control);
+}
+
+const catalogue::InputField* frmMain::inputFieldOf(const QWidget* control) const
+{
+    for (const catalogue::InputField& f : catalogue::inputFields())
+        if (control && inputWidgets(f.control).control == control)
+            return &f;
+    return nullptr;
 }
 
 void frmMain::showAreaButtonPressed()

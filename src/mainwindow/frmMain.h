@@ -12,6 +12,7 @@
 #include "InputSnapshot.h"
 #include "frmData.h"
 
+#include "catalogue/InputFields.h"
 #include "catalogue/MainWindowLinks.h"
 #include "catalogue/PipingConstants.h"
 #include "catalogue/Records.h"
@@ -296,20 +297,27 @@ private:
     // remembers carries over to the next opening.
     std::array<std::unique_ptr<editors::EditorModel>, 9> m_editors;
     void openEditor(Kind kind);
-    QLineEdit* siteField(sitefiles::SiteControl control) const;
 
-    // The seven length fields with their labels, captions, unit factors and
-    // the largest value each takes in feet (inches) and in metres (centimetres).
-    struct LengthField {
-        QLineEdit* field;
-        QLabel* label;
-        const char* us;
-        const char* metric;
-        double factor;
-        double usLimit;
-        double metricLimit;
+    // Each input field's control and a measure's caption, found once by the
+    // objectNames of the input fields' table: the one map from a field's id
+    // to its widgets.
+    struct InputWidgets {
+        QWidget* control = nullptr;
+        QLabel* label = nullptr;
     };
-    std::array<LengthField, 7> lengthFields() const;
+    std::array<InputWidgets, catalogue::kInputFieldCount> m_inputWidgets{};
+    void mapInputWidgets();
+    const InputWidgets& inputWidgets(catalogue::FieldId id) const { return m_inputWidgets[size_t(id)]; }
+    // A field's text box; null for a list or a pair or group of buttons.
+    QLineEdit* textField(catalogue::FieldId id) const;
+    // The table's row of a field's control; null for a widget that is none.
+    const catalogue::InputField* inputFieldOf(const QWidget* control) const;
+    // The seven length fields in the order the units switch converts them
+    // and the field checks go through them.
+    static constexpr std::array<catalogue::FieldId, 7> kLengthFields = {
+        catalogue::FieldId::txtHoseLen,     catalogue::FieldId::txtBranchLength, catalogue::FieldId::txtTrunkLength,
+        catalogue::FieldId::txtPipeLen,     catalogue::FieldId::txtBuryDepth,    catalogue::FieldId::txtRise,
+        catalogue::FieldId::txtTankDiameter};
 
     // File commands.
     // Asks "Current Values are not saved..." when they are not; false when
@@ -335,12 +343,11 @@ private:
     void markRefused(QLineEdit* field, bool refused);
     bool measureCheck(QLineEdit* field);
     void fittingCheck(QLineEdit* field);
-    // The largest value of a measure field in US and in metric units.
-    std::optional<std::pair<double, double>> measureLimits(const QLineEdit* field) const;
-    bool isFittingField(const QLineEdit* field) const;
-    // The text a measure's or a fitting count's check leaves in it, or nothing
-    // when the check refuses its value; any other field's text as it is.
-    std::optional<QString> checkedText(const QLineEdit* field) const;
+    // A measure's or a fitting count's check of its text in the units in
+    // force (catalogue::checkEntry); any other field's text as it is.
+    catalogue::EntryCheck entryCheck(const QLineEdit* field) const;
+    // The text that check leaves in the field, or nothing when it refuses.
+    std::optional<QString> checkedText(const QLineEdit* field) const { return entryCheck(field).text; }
     void refuse(QLineEdit* field, const QString& message);
 
     // construction

@@ -1,7 +1,6 @@
 #include "SiteFile.h"
 
 #include "catalogue/ComponentLists.h"
-#include "catalogue/UnitConversion.h"
 #include "platform/NumText.h"
 #include "platform/TextGrid.h"
 
@@ -12,11 +11,7 @@ namespace sitefiles {
 
 namespace {
 
-using C = SiteControl;
 using F = LineForm;
-
-constexpr double kHoseLimit = 999;    // feet, as the hose length field takes
-constexpr double kLengthLimit = 9999; // feet or inches, as the other fields take
 
 bool isLength(LineForm form) { return form == F::Length || form == F::Inches; }
 
@@ -42,46 +37,16 @@ QString trueFalse(bool value) { return value ? QStringLiteral("True") : QStringL
 
 } // namespace
 
-const std::array<SiteLine, 36>& siteLines()
+const std::array<SiteLine, catalogue::kInputFieldCount>& siteLines()
 {
-    static const std::array<SiteLine, 36> lines = {{
-        {1, 1, 1, F::Selection, C::cmbDispenser},
-        {2, 2, 1, F::Selection, C::cmbBreakAway},
-        {3, 3, 1, F::Selection, C::cmbHoseSize},
-        {4, 4, 1, F::Length, C::txtHoseLen, kHoseLimit},
-        {5, 5, 1, F::Selection, C::cmbNozzle},
-        {6, 6, 1, F::Selection, C::cmbDispOthers},
-        {7, 7, 2, F::Count, C::txtNoOfNozzle},
-        {9, 8, 1, F::Selection, C::cmbPiping},
-        {10, 9, 1, F::Selection, C::cmbBranch},
-        {11, 10, 1, F::Length, C::txtBranchLength, kLengthLimit},
-        {12, 11, 2, F::Fitting, C::txtBranchFitting0},
-        {13, 12, 2, F::Fitting, C::txtBranchFitting1},
-        {14, 13, 2, F::Fitting, C::txtBranchFitting2},
-        {15, 14, 2, F::Fitting, C::txtBranchFitting3},
-        {16, 15, 1, F::Selection, C::cmbTrunk},
-        {17, 16, 1, F::Length, C::txtTrunkLength, kLengthLimit},
-        {18, 17, 2, F::Fitting, C::txtTrunkFitting0},
-        {19, 18, 2, F::Fitting, C::txtTrunkFitting1},
-        {20, 19, 2, F::Fitting, C::txtTrunkFitting2},
-        {21, 20, 2, F::Fitting, C::txtTrunkFitting3},
-        {22, 21, 1, F::Valves, C::chkValves},
-        {23, 22, 1, F::Mode, C::optPipingMode},
-        {24, 23, 1, F::Selection, C::cmbPipeSize},
-        {25, 24, 1, F::Length, C::txtPipeLen, kLengthLimit},
-        {27, 25, 1, F::Selection, C::cmbPumps},
-        {28, 26, 2, F::Selection, C::cmbQuantity},
-        {29, 27, 1, F::Frequency, C::optFrequency},
-        {30, 28, 1, F::Selection, C::cmbLeak},
-        {31, 29, 1, F::Selection, C::cmbPumpOthers},
-        {33, 30, 2, F::Inches, C::txtTankDiameter, kLengthLimit},
-        {34, 31, 2, F::Length, C::txtBuryDepth, kLengthLimit},
-        {35, 32, 2, F::Length, C::txtRise, kLengthLimit},
-        {36, 33, 2, F::Selection, C::cmbNoOfBranches},
-        {38, 34, 1, F::Fuel, C::optFuel},
-        {39, 0, 0, F::Units, C::optUnits},
-        {40, 35, 1, F::List, C::optComponentList},
-    }};
+    static const std::array<SiteLine, catalogue::kInputFieldCount> lines = [] {
+        std::array<SiteLine, catalogue::kInputFieldCount> out{};
+        for (size_t i = 0; i < out.size(); ++i) {
+            const catalogue::InputField& f = catalogue::inputFields()[i];
+            out[i] = {f.line, f.row, f.col, f.form, f.control, f.fileLimit, f.factor};
+        }
+        return out;
+    }();
     return lines;
 }
 
@@ -163,10 +128,8 @@ std::optional<QStringList> buildSiteFileLines(const SiteFileSource& source, QStr
                 return std::nullopt;
             }
             float feet = *value;
-            if (source.gridMetric) {
-                const double factor = l.form == F::Inches ? kInchesToCentimetres : kFeetToMetres;
-                feet = float(platform::roundHalfEven1(double(*value) / factor));
-            }
+            if (source.gridMetric)
+                feet = float(platform::roundHalfEven1(double(*value) / l.factor));
             text = lengthText(feet);
             break;
         }
@@ -262,10 +225,8 @@ std::optional<QString> appliedCellText(const SiteFileContent& content, const Sit
     case F::Length:
     case F::Inches: {
         float value = content.length[size_t(l.line)];
-        if (!usUnits(content)) {
-            const double factor = l.form == F::Inches ? kInchesToCentimetres : kFeetToMetres;
-            value = float(platform::roundHalfEven1(double(value) * factor));
-        }
+        if (!usUnits(content))
+            value = float(platform::roundHalfEven1(double(value) * l.factor));
         return lengthText(value);
     }
     case F::Mode: return text == QLatin1String("True") ? QStringLiteral("Basic") : QStringLiteral("Advance");

@@ -8,6 +8,8 @@
 // and checks 52 lines into a plain record. Nothing here opens a file or
 // touches a widget.
 
+#include "catalogue/InputFields.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -27,43 +29,23 @@ inline constexpr qsizetype kMaxSiteFileBytes = 64 * 1024;
 inline constexpr int kPropertyCount = 10;
 inline constexpr int kFirstPropertyLine = 42;
 
-// The main-window controls a site-file line sets.
-// clang-format off: the controls in line order, packed
-enum class SiteControl {
-    cmbDispenser, cmbBreakAway, cmbHoseSize, txtHoseLen, cmbNozzle, cmbDispOthers, txtNoOfNozzle,
-    cmbPiping, cmbBranch, txtBranchLength, txtBranchFitting0, txtBranchFitting1, txtBranchFitting2,
-    txtBranchFitting3, cmbTrunk, txtTrunkLength, txtTrunkFitting0, txtTrunkFitting1,
-    txtTrunkFitting2, txtTrunkFitting3, chkValves, optPipingMode, cmbPipeSize, txtPipeLen,
-    cmbPumps, cmbQuantity, optFrequency, cmbLeak, cmbPumpOthers, txtTankDiameter, txtBuryDepth,
-    txtRise, cmbNoOfBranches, optFuel, optUnits, optComponentList,
-};
-// clang-format on
-
-// How a line reads and writes its grid cell.
-enum class LineForm {
-    Selection, // the cell's text; the list entry of that text is selected
-    Count,     // the nozzle count: the cell's text
-    Fitting,   // a fitting count: the cell's text
-    Length,    // a length in feet: a number, converted from metres when the grid holds metric
-    Inches,    // the tank diameter: the same with inches and centimetres
-    Valves,    // "BallValve and SwingCheck", "SwingCheck", "BallValve" or "None"
-    Mode,      // "True" for "Basic"
-    Frequency, // "True" for "50Hz Pump "
-    Fuel,      // "True" for "Gas"
-    Units,     // "True" for US units (from the units option, not the grid)
-    List,      // "A", "I" or "C" for the component list's name
-};
+// The main-window controls a site-file line sets, and how the line reads
+// and writes its grid cell: the input fields' table holds both.
+using SiteControl = catalogue::FieldId;
+using catalogue::LineForm;
 
 struct SiteLine {
     int line;     // 1 to 40
     int row, col; // the Current grid's cell (Units: none)
     LineForm form;
     SiteControl control;
-    double limit = 0; // Length and Inches: the largest value a file may hold (feet, inches)
+    double limit = 0;  // Length and Inches: the largest value a file may hold (feet, inches)
+    double factor = 0; // Length and Inches: metres per foot, centimetres per inch
 };
 
-// Lines 1 to 40 but the section markers, in line order.
-const std::array<SiteLine, 36>& siteLines();
+// Lines 1 to 40 but the section markers, in line order: the input fields'
+// table, a line a field.
+const std::array<SiteLine, catalogue::kInputFieldCount>& siteLines();
 // The one line of a form that has one line (the settings, the units and
 // the frequency).
 const SiteLine& siteLineOf(LineForm form);

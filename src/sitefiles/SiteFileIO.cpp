@@ -22,30 +22,6 @@ std::array<QString*, kPropertyCount> propertyTexts(clsSiteProperties& p)
 
 namespace {
 
-// The grid label a read writes beside each length line's cell, in each unit.
-struct LengthLabel {
-    SiteControl control;
-    const char* us;
-    const char* metric;
-};
-constexpr LengthLabel kLengthLabels[] = {
-    {SiteControl::txtHoseLen, "Hose Length(ft)", "Hose Length(m)"},
-    {SiteControl::txtBranchLength, "Branch Length(ft)", "Branch Length(m)"},
-    {SiteControl::txtTrunkLength, "Trunk Length(ft)", "Trunk Length(m)"},
-    {SiteControl::txtPipeLen, "Pipe Length(ft)", "Pipe Length(m)"},
-    {SiteControl::txtTankDiameter, "Tank Diameter(inch)", "Tank Diameter(cm)"},
-    {SiteControl::txtBuryDepth, "Bury Depth(ft)", "Bury Depth(m)"},
-    {SiteControl::txtRise, "Rise(ft)", "Rise(m)"},
-};
-
-const LengthLabel& lengthLabel(SiteControl control)
-{
-    for (const LengthLabel& l : kLengthLabels)
-        if (l.control == control)
-            return l;
-    return kLengthLabels[0];
-}
-
 int indexOf(const platform::ListControl& list, const QString& text)
 {
     for (int i = 0; i < list.listCount(); ++i)
@@ -136,12 +112,9 @@ SiteFileRead ReadSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile,
         lineCells(siteLineOf(LineForm::List));
         m.strComponentList = catalogue::componentListLetter(*listCode);
     }
-    for (const SiteLine& l : siteLines()) {
-        if (l.form == LineForm::Length || l.form == LineForm::Inches) {
-            const LengthLabel& label = lengthLabel(l.control);
-            cells(l.row, 0, QString::fromLatin1(us ? label.us : label.metric));
-        }
-    }
+    for (const catalogue::InputField& f : catalogue::inputFields())
+        if (f.isMeasure())
+            cells(f.row, 0, f.siteRead.text(us));
     m.blnUSUnitsShown = us;
     m.blnMetricUnitsShown = !us;
 

@@ -86,6 +86,27 @@ TEST(SiteFileParser, RefusesFilesItCannotApplyAndSaysWhy)
     }
 }
 
+// Every length line takes its field's largest value and refuses the next
+// tenth above it, naming the line and the limit.
+TEST(SiteFileParser, EachLengthLineTakesUpToItsOwnLimit)
+{
+    const struct {
+        int line;
+        const char* limit;
+        const char* above;
+    } lengths[] = {{4, "999", "999.1"},    {11, "9999", "9999.1"}, {17, "9999", "9999.1"}, {25, "9999", "9999.1"},
+                   {33, "9999", "9999.1"}, {34, "9999", "9999.1"}, {35, "9999", "9999.1"}};
+    for (const auto& l : lengths) {
+        SCOPED_TRACE(::testing::Message() << "line " << l.line);
+        QString why;
+        const std::optional<sitefiles::SiteFileContent> c = parseSiteFile(withLine(l.line, l.limit), &why);
+        ASSERT_TRUE(c.has_value()) << why.toStdString();
+        EXPECT_EQ(c->length[size_t(l.line)], QString::fromLatin1(l.limit).toFloat());
+        EXPECT_FALSE(parseSiteFile(withLine(l.line, l.above), &why).has_value());
+        EXPECT_EQ(why, QStringLiteral("line %1 holds no length from 0 to %2").arg(l.line + 1).arg(l.limit));
+    }
+}
+
 TEST(SiteFileParser, ToleratesWhatTheReaderIgnoresOrLeavesAlone)
 {
     QStringList sixty = sampleLines();

@@ -1,0 +1,99 @@
+#pragma once
+// The main window's input fields, one row each: the control that holds the
+// field (an id and its objectName), the site-file line and Current-grid cell
+// it is saved in, the captions each place shows for it in US and in metric
+// units, the factor that converts its value between the two, and the largest
+// value the field's check and a site file take. The settings conversion, the
+// summary grids, the site-file reader and writer and the field checks all
+// read it; nothing here touches a widget.
+
+#include <QString>
+#include <array>
+#include <optional>
+
+namespace catalogue {
+
+// The fields in the order of their site-file lines.
+// clang-format off: the fields in line order, packed
+enum class FieldId {
+    cmbDispenser, cmbBreakAway, cmbHoseSize, txtHoseLen, cmbNozzle, cmbDispOthers, txtNoOfNozzle,
+    cmbPiping, cmbBranch, txtBranchLength, txtBranchFitting0, txtBranchFitting1, txtBranchFitting2,
+    txtBranchFitting3, cmbTrunk, txtTrunkLength, txtTrunkFitting0, txtTrunkFitting1,
+    txtTrunkFitting2, txtTrunkFitting3, chkValves, optPipingMode, cmbPipeSize, txtPipeLen,
+    cmbPumps, cmbQuantity, optFrequency, cmbLeak, cmbPumpOthers, txtTankDiameter, txtBuryDepth,
+    txtRise, cmbNoOfBranches, optFuel, optUnits, optComponentList,
+};
+// clang-format on
+inline constexpr int kInputFieldCount = 36;
+
+// How a field's site-file line reads and writes its grid cell.
+enum class LineForm {
+    Selection, // the cell's text; the list entry of that text is selected
+    Count,     // the nozzle count: the cell's text
+    Fitting,   // a fitting count: the cell's text
+    Length,    // a length in feet: a number, converted from metres when the grid holds metric
+    Inches,    // the tank diameter: the same with inches and centimetres
+    Valves,    // "BallValve and SwingCheck", "SwingCheck", "BallValve" or "None"
+    Mode,      // "True" for "Basic"
+    Frequency, // "True" for "50Hz Pump "
+    Fuel,      // "True" for "Gas"
+    Units,     // "True" for US units (from the units option, not the grid)
+    List,      // "A", "I" or "C" for the component list's name
+};
+
+// A caption in US and in metric units, each place's exact text; null where
+// the place shows none for the field.
+struct CaptionPair {
+    const char* us = nullptr;
+    const char* metric = nullptr;
+
+    QString text(bool usUnits) const { return QString::fromLatin1(usUnits ? us : metric); }
+};
+
+// The largest value a measure's field takes, in US and in metric units.
+struct EntryLimits {
+    double us = 0;
+    double metric = 0;
+
+    double inUnits(bool usUnits) const { return usUnits ? us : metric; }
+};
+
+struct InputField {
+    FieldId control;
+    const char* objectName; // the control's objectName; null for a pair or group of buttons
+    const char* labelName;  // the objectName of a measure's caption label; null for the other fields
+    int line;               // the site-file line, 1 to 40
+    int row, col;           // its cell in the Current grid (the units line has none: 0, 0)
+    LineForm form;
+    // A measure's metric units per US unit (kFeetToMetres or
+    // kInchesToCentimetres); 0 for a field that is no measure.
+    double factor;
+    CaptionPair window;             // the caption beside the field after a units switch or a site-file read
+    CaptionPair grid;               // the summary grids' row label in column 0
+    const char* baselineGridMetric; // the BaseLine grid's metric label where it is not grid.metric
+    CaptionPair siteRead;           // the row label a site-file read writes into both grids
+    EntryLimits limits;             // the largest value the field's check takes
+    double fileLimit;               // the largest value a site file may hold (feet or inches)
+
+    constexpr bool isMeasure() const { return factor != 0; }
+    // The summary grid's row label of a measure in the units given.
+    QString gridLabel(bool usUnits, bool baseline) const;
+};
+
+// The fields in line order: inputFields()[i].control is FieldId(i).
+const std::array<InputField, kInputFieldCount>& inputFields();
+const InputField& inputField(FieldId id);
+
+// What the check of a measure or of a fitting count makes of its text.
+struct EntryCheck {
+    std::optional<QString> text; // the text the check leaves in the field; nothing when it refuses
+    QString refusal;             // the message of a refusal
+};
+
+// The check of a measure (with its limits) or of a fitting count (none): an
+// empty text leaves "0", any other its leading number written short
+// (platform::doubleToText); a measure whose number is above its limit in the
+// units given is refused with "Maximum Value can be entered is <limit>".
+EntryCheck checkEntry(const QString& text, const std::optional<EntryLimits>& limits, bool usUnits);
+
+} // namespace catalogue
