@@ -1,6 +1,10 @@
 #pragma once
 // The main of a benchmark that builds windows: a QApplication on the
-// offscreen platform, so that it runs without a display.
+// offscreen platform, so that it runs without a display, and the program's
+// own UI services (a benchmark that answers dialogs installs a script over
+// them).
+
+#include "platform/ui/QtUiServices.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -9,6 +13,8 @@
     int main(int argc, char** argv)              \
     {                                            \
         qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        platform::QtUiServices services;         \
+        platform::installUi(&services);          \
         QApplication app(argc, argv);            \
         benchmark::Initialize(&argc, argv);      \
         benchmark::RunSpecifiedBenchmarks();     \
