@@ -1,11 +1,11 @@
 #pragma once
 // The main window's input fields, one row each: the control that holds the
-// field (an id and its objectName), the site-file line and Current-grid cell
+// field (an id and its objectName), the site-file line and summary-grid row
 // it is saved in, the captions each place shows for it in US and in metric
-// units, the factor that converts its value between the two, and the largest
-// value the field's check and a site file take. The settings conversion, the
-// summary grids, the site-file reader and writer and the field checks all
-// read it; nothing here touches a widget.
+// units, the texts of an option's cell, the factor that converts its value
+// between the two units, and the largest value the field's check and a site
+// file take. The settings conversion, the summary grids, the site-file reader
+// and writer and the field checks all read it; nothing here touches a widget.
 
 #include <QString>
 #include <array>
@@ -50,6 +50,16 @@ struct CaptionPair {
     QString text(bool usUnits) const { return QString::fromLatin1(usUnits ? us : metric); }
 };
 
+// The grid cell's texts of an option field that is set or not: "Basic" or
+// "Advance", "50Hz Pump " or "60Hz Pump ", "Gas" or "Diesel"; null for the
+// other fields.
+struct OptionCells {
+    const char* set = nullptr;
+    const char* unset = nullptr;
+
+    QString text(bool isSet) const { return QString::fromLatin1(isSet ? set : unset); }
+};
+
 // The largest value a measure's field takes, in US and in metric units.
 struct EntryLimits {
     double us = 0;
@@ -68,21 +78,32 @@ struct InputField {
     // A measure's metric units per US unit (kFeetToMetres or
     // kInchesToCentimetres); 0 for a field that is no measure.
     double factor;
-    CaptionPair window;             // the caption beside the field after a units switch or a site-file read
-    CaptionPair grid;               // the summary grids' row label in column 0
-    const char* baselineGridMetric; // the BaseLine grid's metric label where it is not grid.metric
-    CaptionPair siteRead;           // the row label a site-file read writes into both grids
-    EntryLimits limits;             // the largest value the field's check takes
-    double fileLimit;               // the largest value a site file may hold (feet or inches)
+    CaptionPair window; // the caption beside a measure after a units switch or a site-file read
+    // The summary grids' row label in column 0 (a field that is no measure has
+    // the same text in both units; the units option has no row), and the
+    // BaseLine grid's where it is not the Current grid's.
+    CaptionPair grid;
+    CaptionPair baselineGrid;
+    bool countedOne;      // the row's other column holds "1", one of the component; else a blank
+    OptionCells cells;    // an option field's cell texts
+    CaptionPair siteRead; // the row label a site-file read writes into both grids
+    EntryLimits limits;   // the largest value the field's check takes
+    double fileLimit;     // the largest value a site file may hold (feet or inches)
 
     constexpr bool isMeasure() const { return factor != 0; }
-    // The summary grid's row label of a measure in the units given.
+    // The summary grid's row label in the units given.
     QString gridLabel(bool usUnits, bool baseline) const;
+    // The column of the row that is not the field's own: 1 or 2.
+    constexpr int otherCol() const { return col == 1 ? 2 : 1; }
 };
 
 // The fields in line order: inputFields()[i].control is FieldId(i).
 const std::array<InputField, kInputFieldCount>& inputFields();
 const InputField& inputField(FieldId id);
+
+// The cell text of the valve check boxes: "BallValve and SwingCheck",
+// "SwingCheck", "BallValve" or "None".
+QString valvesText(bool ball, bool swing);
 
 // What the check of a measure or of a fitting count makes of its text.
 struct EntryCheck {

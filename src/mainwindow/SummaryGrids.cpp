@@ -9,7 +9,6 @@
 #include "catalogue/clsConfigureData.h"
 #include "platform/ui/FlexGrid.h"
 
-#include <QCheckBox>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -45,103 +44,57 @@ void frmMain::fillGrid(FlexGrid& g, bool baseline)
 {
     const bool us = catalogue::settingsSayUS(m);
     const bool gas = m.objConfigureData && m.objConfigureData->Data();
-    auto put = [&g](int row, const QString& label, const QString& c1, const QString& c2) {
-        if (!label.isNull())
-            g.setTextMatrix(row, 0, label);
-        g.setTextMatrix(row, 1, c1);
-        g.setTextMatrix(row, 2, c2);
-    };
-    const QString blank = QStringLiteral(" ");
-    const QString one = QStringLiteral("1");
-    const QString keep; // a null label: the row keeps the unit label of step 1
+    g.setTextMatrix(0, 0, QStringLiteral("Equipment Type"));
+    g.setTextMatrix(0, 1, QStringLiteral("           Unit Selected "));
+    g.setTextMatrix(0, 2, QStringLiteral("No."));
 
-    // 1. Unit labels.
-    for (const catalogue::InputField& f : catalogue::inputFields())
-        if (f.isMeasure())
-            g.setTextMatrix(f.row, 0, f.gridLabel(us, baseline));
-
-    // 2. Header.
-    put(0, QStringLiteral("Equipment Type"), QStringLiteral("           Unit Selected "), QStringLiteral("No."));
-
-    // 3. Rows 1 to 35.
-    put(1, QStringLiteral("Dispenser "), ctl.cmbDispenser->list().text(), one);
-    put(2, QStringLiteral("Breakaway "), ctl.cmbBreakAway->list().text(), one);
-    put(3, baseline ? QStringLiteral("HoseSize ") : QStringLiteral("HoseSize"), ctl.cmbHoseSize->list().text(), one);
-    put(4, keep, ctl.txtHoseLen->text(), one);
-    put(5, QStringLiteral("Nozzle "), ctl.cmbNozzle->list().text(), one);
-    put(6, QStringLiteral("DispOthers "), ctl.cmbDispOthers->list().text(), one);
-    put(7, baseline ? QStringLiteral("NoOfNozzles") : QStringLiteral("NoOfNozzles "), blank, ctl.txtNoOfNozzle->text());
-    put(8, QStringLiteral("PipingType "), ctl.cmbPiping->list().text(), blank);
-    put(9, QStringLiteral("BranchSize  "), ctl.cmbBranch->list().text(), blank);
-    put(10, keep, ctl.txtBranchLength->text(), blank);
-    put(11, QStringLiteral("Branch45Elbow  "), blank, ctl.txtBranchFitting[0]->text());
-    put(12, QStringLiteral("Branch90Elbow  "), blank, ctl.txtBranchFitting[1]->text());
-    put(13, QStringLiteral("BranchThruT  "), blank, ctl.txtBranchFitting[2]->text());
-    put(14, QStringLiteral("BranchSideT  "), blank, ctl.txtBranchFitting[3]->text());
-    put(15, QStringLiteral("TrunkSize  "), ctl.cmbTrunk->list().text(), blank);
-    put(16, keep, ctl.txtTrunkLength->text(), blank);
-    const QString trunkEnd = baseline ? QStringLiteral(" ") : QStringLiteral("  ");
-    put(17, QStringLiteral("Trunk45Elbow") + trunkEnd, blank, ctl.txtTrunkFitting[0]->text());
-    put(18, QStringLiteral("Trunk90Elbow") + trunkEnd, blank, ctl.txtTrunkFitting[1]->text());
-    put(19, QStringLiteral("TrunkThruT") + trunkEnd, blank, ctl.txtTrunkFitting[2]->text());
-    put(20, QStringLiteral("TrunkSideT") + trunkEnd, blank, ctl.txtTrunkFitting[3]->text());
-
-    // 4. Valves.
-    g.setTextMatrix(21, 0, QStringLiteral("ValveType "));
-    const int swing = chkSwing();
-    const int ball = chkBall();
-    if (swing == 1 && ball == 1)
-        g.setTextMatrix(21, 1, QStringLiteral("BallValve and ") + QStringLiteral("SwingCheck"));
-    else if (swing == 1 && ball == 0)
-        g.setTextMatrix(21, 1, QStringLiteral("SwingCheck"));
-    else if (swing == 0 && ball == 1)
-        g.setTextMatrix(21, 1, QStringLiteral("BallValve"));
-    else if (swing == 0 && ball == 0)
-        g.setTextMatrix(21, 1, QStringLiteral("None"));
-    g.setTextMatrix(21, 2, blank);
-
-    // 5. Piping mode and the shading of the rows it does not use.
-    g.setTextMatrix(22, 0, QStringLiteral("AdvOrBasic "));
-    g.setTextMatrix(22, 2, blank);
-    if (ctl.optBasic->isChecked()) {
-        g.setTextMatrix(22, 1, QStringLiteral("Basic"));
-        shade(g, 9, 21, kGrey);
-        shade(g, 23, 24, 0);
+    // Rows 1 to 35, one a field: its label, its value in its own column and
+    // "1" or a blank in the other. A set of option buttons none of which is
+    // set, and a component list none of whose buttons is, leave the cell as
+    // it was.
+    using catalogue::LineForm;
+    for (const catalogue::InputField& f : catalogue::inputFields()) {
+        if (f.form == LineForm::Units)
+            continue;
+        g.setTextMatrix(f.row, 0, f.gridLabel(us, baseline));
+        std::optional<QString> value;
+        switch (f.form) {
+        case LineForm::Selection: value = siteList(f.control).text(); break;
+        case LineForm::Valves: value = catalogue::valvesText(chkBall() == 1, chkSwing() == 1); break;
+        case LineForm::Mode:
+            // The grey rows are the ones the piping mode does not use.
+            if (ctl.optBasic->isChecked()) {
+                value = f.cells.text(true);
+                shade(g, 9, 21, kGrey);
+                shade(g, 23, 24, 0);
+            }
+            if (ctl.optAdvance->isChecked()) {
+                value = f.cells.text(false);
+                shade(g, 9, 21, 0);
+                shade(g, 23, 24, kGrey);
+            }
+            break;
+        case LineForm::Frequency:
+            if (ctl.opt50Hz->isChecked() || ctl.opt60Hz->isChecked())
+                value = f.cells.text(ctl.opt50Hz->isChecked());
+            break;
+        case LineForm::Fuel:
+            // The fuel is the settings object's; the BaseLine grid writes gas
+            // with a trailing blank.
+            value = f.cells.text(gas);
+            if (gas && baseline)
+                *value += QLatin1Char(' ');
+            break;
+        case LineForm::List:
+            if (const std::optional<uint8_t> list = catalogue::chosenComponentList(m_settings))
+                value = catalogue::componentListName(*list);
+            break;
+        default: value = textField(f.control)->text(); break;
+        }
+        if (value)
+            g.setTextMatrix(f.row, f.col, *value);
+        g.setTextMatrix(f.row, f.otherCol(), f.countedOne ? QStringLiteral("1") : QStringLiteral(" "));
     }
-    if (ctl.optAdvance->isChecked()) {
-        g.setTextMatrix(22, 1, QStringLiteral("Advance"));
-        shade(g, 9, 21, 0);
-        shade(g, 23, 24, kGrey);
-    }
-    put(23, baseline ? QStringLiteral("PipeSize ") : QStringLiteral("PipeSize"), ctl.cmbPipeSize->list().text(), blank);
-    put(24, keep, ctl.txtPipeLen->text(), blank);
-    put(25, QStringLiteral("Pump "), ctl.cmbPumps->list().text(), blank);
-    put(26, QStringLiteral("PumpQuantity "), blank, ctl.cmbQuantity->list().text());
-
-    // 6. Pump frequency.
-    g.setTextMatrix(27, 0, QStringLiteral("50Or60HzPumps "));
-    if (ctl.opt50Hz->isChecked())
-        g.setTextMatrix(27, 1, QStringLiteral("50Hz Pump "));
-    if (ctl.opt60Hz->isChecked())
-        g.setTextMatrix(27, 1, QStringLiteral("60Hz Pump "));
-    g.setTextMatrix(27, 2, blank);
-
-    put(28, QStringLiteral("LeakDetector "), ctl.cmbLeak->list().text(), one);
-    put(29, QStringLiteral("PumpOthers "), ctl.cmbPumpOthers->list().text(), one);
-    put(30, keep, blank, ctl.txtTankDiameter->text());
-    put(31, keep, blank, ctl.txtBuryDepth->text());
-    put(32, keep, blank, ctl.txtRise->text());
-    put(33, QStringLiteral("NoOfBranches "), blank, ctl.cmbNoOfBranches->list().text());
-
-    // 7. Fuel, from the settings object.
-    put(34, QStringLiteral("GasOrDiesel"),
-        gas ? (baseline ? QStringLiteral("Gas ") : QStringLiteral("Gas")) : QStringLiteral("Diesel"), blank);
-
-    // 8. Component list, from the System Settings buttons.
-    g.setTextMatrix(35, 0, QStringLiteral("ComponentList"));
-    if (const std::optional<uint8_t> list = catalogue::chosenComponentList(m_settings))
-        g.setTextMatrix(35, 1, catalogue::componentListName(*list));
-    g.setTextMatrix(35, 2, blank);
 }
 
 void frmMain::tabCurrentBaseline_Click()

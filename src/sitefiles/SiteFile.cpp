@@ -35,6 +35,9 @@ QString withoutLineBreaks(QString text)
 
 QString trueFalse(bool value) { return value ? QStringLiteral("True") : QStringLiteral("False"); }
 
+// The cell texts of an option line, "True" in the file for the set one.
+const catalogue::OptionCells& cellsOf(const SiteLine& l) { return catalogue::inputField(l.control).cells; }
+
 } // namespace
 
 const std::array<SiteLine, catalogue::kInputFieldCount>& siteLines()
@@ -69,17 +72,6 @@ QString sectionMarker(int line)
     case 41: return QStringLiteral("$SP");
     default: return {};
     }
-}
-
-QString valvesText(bool ball, bool swing)
-{
-    if (ball && swing)
-        return QStringLiteral("BallValve and ") + QStringLiteral("SwingCheck");
-    if (swing)
-        return QStringLiteral("SwingCheck");
-    if (ball)
-        return QStringLiteral("BallValve");
-    return QStringLiteral("None");
 }
 
 QString lengthText(float value)
@@ -133,9 +125,9 @@ std::optional<QStringList> buildSiteFileLines(const SiteFileSource& source, QStr
             text = lengthText(feet);
             break;
         }
-        case F::Mode: text = trueFalse(cell == QLatin1String("Basic")); break;
-        case F::Frequency: text = trueFalse(cell == QLatin1String("50Hz Pump ")); break;
-        case F::Fuel: text = trueFalse(cell == QLatin1String("Gas")); break;
+        case F::Mode:
+        case F::Frequency:
+        case F::Fuel: text = trueFalse(cell == QLatin1String(cellsOf(l).set)); break;
         case F::Units: text = trueFalse(source.optUS); break;
         case F::List:
             for (int code = 0; code < kComponentListCount; ++code)
@@ -229,14 +221,12 @@ std::optional<QString> appliedCellText(const SiteFileContent& content, const Sit
             value = float(platform::roundHalfEven1(double(value) * l.factor));
         return lengthText(value);
     }
-    case F::Mode: return text == QLatin1String("True") ? QStringLiteral("Basic") : QStringLiteral("Advance");
+    case F::Mode:
+    case F::Fuel: return cellsOf(l).text(text == QLatin1String("True"));
     case F::Frequency:
-        if (text == QLatin1String("True"))
-            return QStringLiteral("50Hz Pump ");
-        if (text == QLatin1String("False"))
-            return QStringLiteral("60Hz Pump ");
+        if (text == QLatin1String("True") || text == QLatin1String("False"))
+            return cellsOf(l).text(text == QLatin1String("True"));
         return std::nullopt;
-    case F::Fuel: return text == QLatin1String("True") ? QStringLiteral("Gas") : QStringLiteral("Diesel");
     case F::List:
         if (const std::optional<uint8_t> code = catalogue::componentListCode(text))
             return catalogue::componentListName(*code);

@@ -53,9 +53,6 @@ const SiteLine& siteLineOf(LineForm form);
 // The marker of the section that begins at line 0, 8, 26, 32, 37 or 41.
 QString sectionMarker(int line);
 
-// The valve texts of the grid and the file.
-QString valvesText(bool ball, bool swing);
-
 // What the writer takes: the Current grid (rows 1 to 35 are read), the units
 // its lengths were written in when it was filled, the units option and the
 // ten site-property texts (customer name to phone).

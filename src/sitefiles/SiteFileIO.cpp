@@ -150,7 +150,7 @@ SiteFileRead ReadSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile,
             const QString cell = current.TextMatrix(l.row, l.col);
             for (bool ball : {false, true})
                 for (bool swing : {false, true})
-                    if (cell == valvesText(ball, swing))
+                    if (cell == catalogue::valvesText(ball, swing))
                         w.setValves(ball, swing);
             break;
         }

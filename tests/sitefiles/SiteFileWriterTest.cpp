@@ -73,8 +73,8 @@ TEST(SiteFileWriter, TurnsSettingCellsIntoTheirExactTexts)
         ASSERT_EQ(lines.size(), 52);
         EXPECT_EQ(lines[c.line], QString::fromLatin1(c.expected)) << "cell \"" << c.cell << '"';
     }
-    EXPECT_EQ(sitefiles::valvesText(true, true), QStringLiteral("BallValve and SwingCheck"));
-    EXPECT_EQ(sitefiles::valvesText(false, false), QStringLiteral("None"));
+    EXPECT_EQ(catalogue::valvesText(true, true), QStringLiteral("BallValve and SwingCheck"));
+    EXPECT_EQ(catalogue::valvesText(false, false), QStringLiteral("None"));
 }
 
 TEST(SiteFileWriter, LengthTextIsTheShortestPlainDecimal)
