@@ -42,28 +42,23 @@ constexpr InputField plain(C control, const char* objectName, int line, int row,
 
 constexpr bool kOne = true; // the row's other column holds "1"
 
-// A length in feet (metres) or the diameter in inches (centimetres), with
-// its caption label and the captions of each place.
+// A length in feet (metres) or the diameter in inches (centimetres): a
+// plain row with its caption label, conversion, the captions of each place
+// and its limits.
 constexpr InputField measure(C control, const char* objectName, const char* labelName, int line, int row, int col,
                              F form, bool countedOne, CaptionPair window, CaptionPair grid, CaptionPair baselineGrid,
                              CaptionPair siteRead, EntryLimits limits, double fileLimit)
 {
-    return {.control = control,
-            .objectName = objectName,
-            .labelName = labelName,
-            .line = line,
-            .row = row,
-            .col = col,
-            .form = form,
-            .factor = form == F::Inches ? kInchesToCentimetres : kFeetToMetres,
-            .window = window,
-            .grid = grid,
-            .baselineGrid = baselineGrid,
-            .countedOne = countedOne,
-            .cells = {},
-            .siteRead = siteRead,
-            .limits = limits,
-            .fileLimit = fileLimit};
+    InputField f = plain(control, objectName, line, row, col, form, nullptr, nullptr, countedOne);
+    f.labelName = labelName;
+    f.factor = form == F::Inches ? kInchesToCentimetres : kFeetToMetres;
+    f.window = window;
+    f.grid = grid;
+    f.baselineGrid = baselineGrid;
+    f.siteRead = siteRead;
+    f.limits = limits;
+    f.fileLimit = fileLimit;
+    return f;
 }
 
 // The fields in line order. The captions and labels are each place's own
