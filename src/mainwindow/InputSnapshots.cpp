@@ -114,16 +114,26 @@ void frmMain::RestoreBaseLine()
         return;
     }
     const bool metric = m_settings.optMetric();
+    // Each length right after the lists it belongs with, as the user would
+    // enter them.
+    const auto restoreLength = [&](catalogue::FieldId id) {
+        const catalogue::InputField& f = catalogue::inputField(id);
+        platform::writeField(textField(id), fromStored(s.*storedLength(id), f.factor, metric));
+    };
+    using catalogue::FieldId;
     restorePick(cmbDispenser(), s.bytDispenser);
     restorePick(cmbHoseSize(), s.bytHoseSize);
+    restoreLength(FieldId::txtHoseLen);
     restorePick(cmbNozzle(), s.bytNozzle);
     restorePick(cmbDispOthers(), s.bytDispOthers);
     restorePick(cmbBreakAway(), s.bytBreakaway);
     restorePick(cmbPiping(), s.bytPiping);
     restorePick(cmbBranch(), s.bytBranchSize);
+    restoreLength(FieldId::txtBranchLength);
     for (int k = 0; k < kFittingKinds; ++k)
         platform::writeField(ctl.txtBranchFitting[k], s.strBranchFitting[k]);
     restorePick(cmbTrunk(), s.bytTrunkSize);
+    restoreLength(FieldId::txtTrunkLength);
     for (int k = 0; k < kFittingKinds; ++k)
         platform::writeField(ctl.txtTrunkFitting[k], s.strTrunkFitting[k]);
     ctl.chkBall->setChecked(s.chkBall == 1);
@@ -135,8 +145,6 @@ void frmMain::RestoreBaseLine()
     restorePick(cmbLeak(), s.bytLeakDetector);
     restorePick(cmbPumpOthers(), s.bytPumpOthers);
     restorePick(cmbNoOfBranches(), s.bytBranches);
-    // The lengths last: no list, option or check box handler reads or writes a text field.
-    for (const catalogue::InputField& f : catalogue::inputFields())
-        if (f.isMeasure())
-            platform::writeField(textField(f.control), fromStored(s.*storedLength(f.control), f.factor, metric));
+    for (FieldId id : {FieldId::txtTankDiameter, FieldId::txtBuryDepth, FieldId::txtRise, FieldId::txtPipeLen})
+        restoreLength(id);
 }

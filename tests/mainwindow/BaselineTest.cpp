@@ -3,6 +3,9 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <map>
+#include <string>
+#include <vector>
 
 namespace {
 // Every input the snapshot restores, as text.
@@ -149,4 +152,92 @@ TEST_F(MainWindowTest, RestoreMatchesAListRebuiltSinceByItsText)
     EXPECT_EQ(w->ctl.cmbNozzle->currentText(), "Automatic Nozzle 1 in");
     EXPECT_EQ(w->ctl.cmbLeak->currentIndex(), 0) << "no entry of that text: left as it is";
     EXPECT_TRUE(messages().empty());
+}
+
+// Back To Baseline puts each length back right after the lists it belongs
+// with: at every text field it writes, exactly the controls restored before it
+// hold their baseline value again.
+TEST_F(MainWindowTest, BackToBaselineRestoresEachLengthAfterItsLists)
+{
+    load();
+    frmMain::Controls& c = w->ctl;
+    const std::vector<std::pair<QString, QWidget*>> lists = {
+        {"cmbDispenser", c.cmbDispenser},
+        {"cmbHoseSize", c.cmbHoseSize},
+        {"cmbNozzle", c.cmbNozzle},
+        {"cmbDispOthers", c.cmbDispOthers},
+        {"cmbBreakAway", c.cmbBreakAway},
+        {"cmbPiping", c.cmbPiping},
+        {"cmbBranch", c.cmbBranch},
+        {"cmbTrunk", c.cmbTrunk},
+        {"optBasic", c.optBasic},
+        {"cmbPipeSize", c.cmbPipeSize},
+        {"cmbPumps", c.cmbPumps},
+        {"cmbQuantity", c.cmbQuantity},
+        {"cmbLeak", c.cmbLeak},
+        {"cmbPumpOthers", c.cmbPumpOthers},
+        {"cmbNoOfBranches", c.cmbNoOfBranches},
+    };
+    const auto state = [](QWidget* widget) {
+        if (auto* box = qobject_cast<platform::ComboBox*>(widget))
+            return QString::number(box->currentIndex()) + box->currentText();
+        return QString::number(qobject_cast<QRadioButton*>(widget)->isChecked());
+    };
+    const std::vector<QLineEdit*> texts = {c.txtHoseLen,          c.txtBranchLength,
+                                           c.txtBranchFitting[0], c.txtBranchFitting[1],
+                                           c.txtBranchFitting[2], c.txtBranchFitting[3],
+                                           c.txtTrunkLength,      c.txtTrunkFitting[0],
+                                           c.txtTrunkFitting[1],  c.txtTrunkFitting[2],
+                                           c.txtTrunkFitting[3],  c.txtTankDiameter,
+                                           c.txtBuryDepth,        c.txtRise,
+                                           c.txtPipeLen};
+
+    // A baseline whose every list, option and text differs from what follows.
+    for (const auto& [name, widget] : lists)
+        if (auto* box = qobject_cast<platform::ComboBox*>(widget))
+            box->list().setListIndex(1);
+    c.optBasic->click();
+    for (QLineEdit* f : texts)
+        f->setText("12");
+    w->BaseLine_Click();
+    std::map<QString, QString> baseline;
+    for (const auto& [name, widget] : lists)
+        baseline[name] = state(widget);
+    changeEverything(*w);
+    for (const auto& [name, widget] : lists)
+        ASSERT_NE(state(widget), baseline[name]) << name.toStdString();
+
+    std::vector<std::string> writes;
+    for (QLineEdit* f : texts)
+        QObject::connect(f, &QLineEdit::textChanged, f, [&, f] {
+            QString line = f->objectName() + ":";
+            for (const auto& [name, widget] : lists)
+                if (state(widget) == baseline[name])
+                    line += " " + name;
+            writes.push_back(line.toStdString());
+        });
+    w->cmdBackToBaseLine_Click();
+
+    const std::string hose = " cmbDispenser cmbHoseSize";
+    const std::string branch = hose + " cmbNozzle cmbDispOthers cmbBreakAway cmbPiping cmbBranch";
+    const std::string trunk = branch + " cmbTrunk";
+    const std::string pumps =
+        trunk + " optBasic cmbPipeSize cmbPumps cmbQuantity cmbLeak cmbPumpOthers cmbNoOfBranches";
+    EXPECT_EQ(writes, (std::vector<std::string>{
+                          "txtHoseLen:" + hose,
+                          "txtBranchLength:" + branch,
+                          "txtBranchFitting_0:" + branch,
+                          "txtBranchFitting_1:" + branch,
+                          "txtBranchFitting_2:" + branch,
+                          "txtBranchFitting_3:" + branch,
+                          "txtTrunkLength:" + trunk,
+                          "txtTrunkFitting_0:" + trunk,
+                          "txtTrunkFitting_1:" + trunk,
+                          "txtTrunkFitting_2:" + trunk,
+                          "txtTrunkFitting_3:" + trunk,
+                          "txtTankDiameter:" + pumps,
+                          "txtBuryDepth:" + pumps,
+                          "txtRise:" + pumps,
+                          "txtPipeLen:" + pumps,
+                      }));
 }
