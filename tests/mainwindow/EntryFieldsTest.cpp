@@ -306,8 +306,9 @@ TEST_F(MainWindowTest, MenuChecksRunInTheirOrderAndAnswerWithTheLastMeasure)
         // The run answers with the verdict of its last check alone.
         EXPECT_EQ(valid, refused != kMeasures);
         for (int i = 0; i <= kMeasures; ++i) {
-            if (i != refused)
+            if (i != refused) {
                 EXPECT_EQ(field(order[i])->text(), i == 0 ? "8" : "7") << order[i];
+            }
         }
     }
 }
