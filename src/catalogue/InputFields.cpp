@@ -36,18 +36,19 @@ constexpr InputField plain(C control, const char* objectName, int line, int row,
             .countedOne = countedOne,
             .cells = cells,
             .siteRead = {},
-            .limits = {},
-            .fileLimit = 0};
+            .limits = std::nullopt,
+            .fileLimit = 0,
+            .menuCheck = 0};
 }
 
 constexpr bool kOne = true; // the row's other column holds "1"
 
 // A length in feet (metres) or the diameter in inches (centimetres): a
-// plain row with its caption label, conversion, the captions of each place
-// and its limits.
+// plain row with its caption label, conversion, the captions of each place,
+// its limits and its place in a menu title's checks.
 constexpr InputField measure(C control, const char* objectName, const char* labelName, int line, int row, int col,
                              F form, bool countedOne, CaptionPair window, CaptionPair grid, CaptionPair baselineGrid,
-                             CaptionPair siteRead, EntryLimits limits, double fileLimit)
+                             CaptionPair siteRead, EntryLimits limits, double fileLimit, int menuCheck)
 {
     InputField f = plain(control, objectName, line, row, col, form, nullptr, nullptr, countedOne);
     f.labelName = labelName;
@@ -58,6 +59,14 @@ constexpr InputField measure(C control, const char* objectName, const char* labe
     f.siteRead = siteRead;
     f.limits = limits;
     f.fileLimit = fileLimit;
+    f.menuCheck = menuCheck;
+    return f;
+}
+
+// A row the checks of a menu title take at the place given.
+constexpr InputField menuChecked(InputField f, int menuCheck)
+{
+    f.menuCheck = menuCheck;
     return f;
 }
 
@@ -70,15 +79,15 @@ constexpr std::array<InputField, kInputFieldCount> kFields = {{
     plain(C::cmbHoseSize, "cmbHoseSize", 3, 3, 1, F::Selection, "HoseSize", "HoseSize ", kOne),
     measure(C::txtHoseLen, "txtHoseLen", "lblHoseLength", 4, 4, 1, F::Length, kOne,
             {"Hose length(ft)", "Hose Length(m)"}, {"HoseLen(ft)", "HoseLength(m)"}, {nullptr, "HoseLen(m)"},
-            {"Hose Length(ft)", "Hose Length(m)"}, kHoseLimits, 999),
+            {"Hose Length(ft)", "Hose Length(m)"}, kHoseLimits, 999, 2),
     plain(C::cmbNozzle, "cmbNozzle", 5, 5, 1, F::Selection, "Nozzle ", nullptr, kOne),
     plain(C::cmbDispOthers, "cmbDispOthers", 6, 6, 1, F::Selection, "DispOthers ", nullptr, kOne),
-    plain(C::txtNoOfNozzle, "txtNoOfNozzle", 7, 7, 2, F::Count, "NoOfNozzles ", "NoOfNozzles"),
+    menuChecked(plain(C::txtNoOfNozzle, "txtNoOfNozzle", 7, 7, 2, F::Count, "NoOfNozzles ", "NoOfNozzles"), 1),
     plain(C::cmbPiping, "cmbPiping", 9, 8, 1, F::Selection, "PipingType "),
     plain(C::cmbBranch, "cmbBranch", 10, 9, 1, F::Selection, "BranchSize  "),
     measure(C::txtBranchLength, "txtBranchLength", "lblLength", 11, 10, 1, F::Length, false,
             {"Length(ft)", "Length(m)"}, {"BranchLen(ft)", "BranchLen(m)"}, {},
-            {"Branch Length(ft)", "Branch Length(m)"}, kLengthLimits, 9999),
+            {"Branch Length(ft)", "Branch Length(m)"}, kLengthLimits, 9999, 4),
     plain(C::txtBranchFitting0, "txtBranchFitting_0", 12, 11, 2, F::Fitting, "Branch45Elbow  "),
     plain(C::txtBranchFitting1, "txtBranchFitting_1", 13, 12, 2, F::Fitting, "Branch90Elbow  "),
     plain(C::txtBranchFitting2, "txtBranchFitting_2", 14, 13, 2, F::Fitting, "BranchThruT  "),
@@ -86,7 +95,7 @@ constexpr std::array<InputField, kInputFieldCount> kFields = {{
     plain(C::cmbTrunk, "cmbTrunk", 16, 15, 1, F::Selection, "TrunkSize  "),
     measure(C::txtTrunkLength, "txtTrunkLength", "lblTrunkLength", 17, 16, 1, F::Length, false,
             {"Length(ft)", "Length(m)"}, {"TrunkLen(ft)", "TrunkLen(m)"}, {},
-            {"Trunk Length(ft)", "Trunk Length(m)"}, kLengthLimits, 9999),
+            {"Trunk Length(ft)", "Trunk Length(m)"}, kLengthLimits, 9999, 5),
     plain(C::txtTrunkFitting0, "txtTrunkFitting_0", 18, 17, 2, F::Fitting, "Trunk45Elbow  ", "Trunk45Elbow "),
     plain(C::txtTrunkFitting1, "txtTrunkFitting_1", 19, 18, 2, F::Fitting, "Trunk90Elbow  ", "Trunk90Elbow "),
     plain(C::txtTrunkFitting2, "txtTrunkFitting_2", 20, 19, 2, F::Fitting, "TrunkThruT  ", "TrunkThruT "),
@@ -96,7 +105,7 @@ constexpr std::array<InputField, kInputFieldCount> kFields = {{
     plain(C::cmbPipeSize, "cmbPipeSize", 24, 23, 1, F::Selection, "PipeSize", "PipeSize "),
     measure(C::txtPipeLen, "txtPipeLen", "lblPipeLen", 25, 24, 1, F::Length, false,
             {"Length(ft)", "Length(m)"}, {"PipeLen(ft)", "PipeLen(m)"}, {},
-            {"Pipe Length(ft)", "Pipe Length(m)"}, kLengthLimits, 9999),
+            {"Pipe Length(ft)", "Pipe Length(m)"}, kLengthLimits, 9999, 3),
     plain(C::cmbPumps, "cmbPumps", 27, 25, 1, F::Selection, "Pump "),
     plain(C::cmbQuantity, "cmbQuantity", 28, 26, 2, F::Selection, "PumpQuantity "),
     plain(C::optFrequency, nullptr, 29, 27, 1, F::Frequency, "50Or60HzPumps ", nullptr, false,
@@ -105,13 +114,13 @@ constexpr std::array<InputField, kInputFieldCount> kFields = {{
     plain(C::cmbPumpOthers, "cmbPumpOthers", 31, 29, 1, F::Selection, "PumpOthers ", nullptr, kOne),
     measure(C::txtTankDiameter, "txtTankDiameter", "lblTankDiameter", 33, 30, 2, F::Inches, false,
             {"Tank Diameter(inch)", "Tank Diameter(cm)"}, {"TankDia(inch)", "TankDia(cm)"}, {},
-            {"Tank Diameter(inch)", "Tank Diameter(cm)"}, kDiameterLimits, 9999),
+            {"Tank Diameter(inch)", "Tank Diameter(cm)"}, kDiameterLimits, 9999, 6),
     measure(C::txtBuryDepth, "txtBuryDepth", "lblBuryDepth", 34, 31, 2, F::Length, false,
             {"Bury Depth(ft)", "Bury Depth(m)"}, {"BuryDepth(ft)", "BuryDepth(m)"}, {},
-            {"Bury Depth(ft)", "Bury Depth(m)"}, kLengthLimits, 9999),
+            {"Bury Depth(ft)", "Bury Depth(m)"}, kLengthLimits, 9999, 7),
     measure(C::txtRise, "txtRise", "lblRise", 35, 32, 2, F::Length, false,
             {"Rise(ft)", "Rise(m)"}, {"Rise(ft)", "Rise(m)"}, {},
-            {"Rise(ft)", "Rise(m)"}, kLengthLimits, 9999),
+            {"Rise(ft)", "Rise(m)"}, kLengthLimits, 9999, 8),
     plain(C::cmbNoOfBranches, "cmbNoOfBranches", 36, 33, 2, F::Selection, "NoOfBranches "),
     plain(C::optFuel, nullptr, 38, 34, 1, F::Fuel, "GasOrDiesel", nullptr, false, {"Gas", "Diesel"}),
     plain(C::optUnits, nullptr, 39, 0, 0, F::Units, nullptr),
@@ -120,12 +129,17 @@ constexpr std::array<InputField, kInputFieldCount> kFields = {{
 // clang-format on
 
 // Each row stands at its id, lines and grid rows rise, a measure is exactly
-// a length or the diameter, with every caption of each place, every field
-// but the units option has a grid row label in both units, and exactly the
-// set-or-not options have cell texts.
+// a length or the diameter, with every caption of each place and a limit,
+// only a measure or a fitting count has a limit, every field but the units
+// option has a grid row label in both units, exactly the set-or-not options
+// have cell texts, a field checked on leaving is a named control, and the
+// places in a menu title's checks are 1, 2, ... each taken once by such a
+// field.
 constexpr bool wellFormed()
 {
     int lastRow = 0; // the header
+    std::array<int, kInputFieldCount + 1> takenPlaces{};
+    int menuChecks = 0;
     for (int i = 0; i < kInputFieldCount; ++i) {
         const InputField& f = kFields[size_t(i)];
         if (f.control != FieldId(i) || (i > 0 && f.line <= kFields[size_t(i - 1)].line))
@@ -145,10 +159,39 @@ constexpr bool wellFormed()
             f.labelName && f.window.us && f.window.metric && f.siteRead.us && f.siteRead.metric && f.fileLimit > 0;
         if (lengthOrDiameter != captioned)
             return false;
+        if ((f.isMeasure() && !f.limits) || (f.limits && !f.isMeasure() && f.form != F::Fitting))
+            return false;
+        if ((f.isChecked() && !f.objectName) || f.menuCheck < 0 || f.menuCheck > kInputFieldCount
+            || (f.menuCheck > 0 && !f.isChecked()))
+            return false;
+        if (f.menuCheck > 0) {
+            ++takenPlaces[size_t(f.menuCheck)];
+            ++menuChecks;
+        }
     }
+    for (int place = 1; place <= menuChecks; ++place)
+        if (takenPlaces[size_t(place)] != 1)
+            return false;
     return true;
 }
 static_assert(wellFormed());
+
+constexpr int countMenuChecks()
+{
+    int n = 0;
+    for (const InputField& f : kFields)
+        n += f.menuCheck > 0 ? 1 : 0;
+    return n;
+}
+
+// The fields a menu title checks, each at its place.
+constexpr auto kMenuCheckOrder = [] {
+    std::array<FieldId, countMenuChecks()> order{};
+    for (const InputField& f : kFields)
+        if (f.menuCheck > 0)
+            order[size_t(f.menuCheck - 1)] = f.control;
+    return order;
+}();
 
 } // namespace
 
@@ -174,14 +217,18 @@ const std::array<InputField, kInputFieldCount>& inputFields() { return kFields; 
 
 const InputField& inputField(FieldId id) { return kFields[size_t(id)]; }
 
-EntryCheck checkEntry(const QString& text, const std::optional<EntryLimits>& limits, bool usUnits)
+std::span<const FieldId> menuCheckOrder() { return kMenuCheckOrder; }
+
+EntryCheck checkEntry(const InputField& field, const QString& text, bool usUnits)
 {
+    if (!field.isMeasure() && field.form != F::Fitting)
+        return {text, {}};
     if (text.isEmpty())
         return {QStringLiteral("0"), {}};
     const double value = platform::leadingNumber(text);
-    if (limits && value > limits->inUnits(usUnits))
-        return {std::nullopt,
-                QStringLiteral("Maximum Value can be entered is ") + platform::doubleToText(limits->inUnits(usUnits))};
+    if (field.limits && value > field.limits->inUnits(usUnits))
+        return {std::nullopt, QStringLiteral("Maximum Value can be entered is ")
+                                  + platform::doubleToText(field.limits->inUnits(usUnits))};
     return {platform::doubleToText(value), {}};
 }
 

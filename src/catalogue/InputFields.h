@@ -4,12 +4,14 @@
 // it is saved in, the captions each place shows for it in US and in metric
 // units, the texts of an option's cell, the factor that converts its value
 // between the two units, and the largest value the field's check and a site
-// file take. The settings conversion, the summary grids, the site-file reader
-// and writer and the field checks all read it; nothing here touches a widget.
+// file take, and the field's place in the checks a menu title runs. The
+// settings conversion, the summary grids, the site-file reader and writer and
+// the field checks all read it; nothing here touches a widget.
 
 #include <QString>
 #include <array>
 #include <optional>
+#include <span>
 
 namespace catalogue {
 
@@ -22,9 +24,10 @@ enum class FieldId {
     txtTrunkFitting2, txtTrunkFitting3, chkValves, optPipingMode, cmbPipeSize, txtPipeLen,
     cmbPumps, cmbQuantity, optFrequency, cmbLeak, cmbPumpOthers, txtTankDiameter, txtBuryDepth,
     txtRise, cmbNoOfBranches, optFuel, optUnits, optComponentList,
+    Count, // the number of fields, no field
 };
 // clang-format on
-inline constexpr int kInputFieldCount = 36;
+inline constexpr int kInputFieldCount = int(FieldId::Count);
 
 // How a field's site-file line reads and writes its grid cell.
 enum class LineForm {
@@ -87,10 +90,18 @@ struct InputField {
     bool countedOne;      // the row's other column holds "1", one of the component; else a blank
     OptionCells cells;    // an option field's cell texts
     CaptionPair siteRead; // the row label a site-file read writes into both grids
-    EntryLimits limits;   // the largest value the field's check takes
-    double fileLimit;     // the largest value a site file may hold (feet or inches)
+    // The largest value the field's check takes: every measure has one, a
+    // fitting count may; none for the other fields.
+    std::optional<EntryLimits> limits;
+    double fileLimit; // the largest value a site file may hold (feet or inches)
+    // The field's place in the checks a menu title runs, 1 first; 0 for a
+    // field that run leaves out.
+    int menuCheck;
 
     constexpr bool isMeasure() const { return factor != 0; }
+    // A text box checked when the user leaves it: a measure, a fitting count
+    // or the nozzle count.
+    constexpr bool isChecked() const { return isMeasure() || form == LineForm::Fitting || form == LineForm::Count; }
     // The summary grid's row label in the units given.
     QString gridLabel(bool usUnits, bool baseline) const;
     // The column of the row that is not the field's own: 1 or 2.
@@ -100,21 +111,25 @@ struct InputField {
 // The fields in line order: inputFields()[i].control is FieldId(i).
 const std::array<InputField, kInputFieldCount>& inputFields();
 const InputField& inputField(FieldId id);
+// The fields a menu title checks, in the order it checks them (each field's
+// menuCheck): the nozzle count first, then the measures.
+std::span<const FieldId> menuCheckOrder();
 
 // The cell text of the valve check boxes: "BallValve and SwingCheck",
 // "SwingCheck", "BallValve" or "None".
 QString valvesText(bool ball, bool swing);
 
-// What the check of a measure or of a fitting count makes of its text.
+// What the check of a field makes of its text.
 struct EntryCheck {
     std::optional<QString> text; // the text the check leaves in the field; nothing when it refuses
     QString refusal;             // the message of a refusal
 };
 
-// The check of a measure (with its limits) or of a fitting count (none): an
+// The check of a measure's or a fitting count's text by the field's row: an
 // empty text leaves "0", any other its leading number written short
-// (platform::doubleToText); a measure whose number is above its limit in the
-// units given is refused with "Maximum Value can be entered is <limit>".
-EntryCheck checkEntry(const QString& text, const std::optional<EntryLimits>& limits, bool usUnits);
+// (platform::doubleToText); a number above the row's limit in the units
+// given is refused with "Maximum Value can be entered is <limit>". Any other
+// field's text is left as it is (the nozzle count has rules of its own).
+EntryCheck checkEntry(const InputField& field, const QString& text, bool usUnits);
 
 } // namespace catalogue

@@ -42,52 +42,55 @@ void frmMain::refuse(QLineEdit* field, const QString& message)
 
 catalogue::EntryCheck frmMain::entryCheck(const QLineEdit* field) const
 {
-    const catalogue::InputField* f = inputFieldOf(field);
-    if (f && f->isMeasure())
-        return catalogue::checkEntry(field->text(), f->limits, catalogue::settingsSayUS(m));
-    if (f && f->form == catalogue::LineForm::Fitting)
-        return catalogue::checkEntry(field->text(), std::nullopt, catalogue::settingsSayUS(m));
-    return {field->text(), {}}; // the nozzle count has rules of its own
+    if (const catalogue::InputField* f = inputFieldOf(field))
+        return catalogue::checkEntry(*f, field->text(), catalogue::settingsSayUS(m));
+    return {field->text(), {}};
 }
 
-bool frmMain::measureCheck(QLineEdit* field)
+bool frmMain::checkEntryField(QLineEdit* field, const catalogue::InputField& row)
 {
-    const catalogue::EntryCheck checked = entryCheck(field);
-    if (!checked.text) {
+    const catalogue::EntryCheck checked = catalogue::checkEntry(row, field->text(), catalogue::settingsSayUS(m));
+    if (checked.text) {
+        platform::writeField(field, *checked.text);
+        markRefused(field, false);
+    } else {
         refuse(field, checked.refusal);
-        mblnValid = false;
-        return false;
     }
-    platform::writeField(field, *checked.text);
-    mblnValid = true;
-    markRefused(field, false);
-    return true;
+    // The menu titles' run answers with the last measure's verdict; a
+    // fitting count leaves it as it is.
+    if (row.isMeasure())
+        mblnValid = checked.text.has_value();
+    return checked.text.has_value();
 }
 
-void frmMain::fittingCheck(QLineEdit* field)
+void frmMain::checkEntryField(QLineEdit* field) { checkEntryField(field, *inputFieldOf(field)); }
+
+void frmMain::runCheck(const catalogue::InputField& row, QLineEdit* field)
 {
-    platform::writeField(field, *checkedText(field));
-    markRefused(field, false);
+    if (row.form == catalogue::LineForm::Count)
+        txtNoOfNozzle_LostFocus();
+    else
+        checkEntryField(field, row);
 }
 
-void frmMain::txtHoseLen_LostFocus() { measureCheck(ctl.txtHoseLen); }
-void frmMain::txtPipeLen_LostFocus() { measureCheck(ctl.txtPipeLen); }
-void frmMain::txtBranchLength_LostFocus() { measureCheck(ctl.txtBranchLength); }
-void frmMain::txtTrunkLength_LostFocus() { measureCheck(ctl.txtTrunkLength); }
-void frmMain::txtTankDiameter_LostFocus() { measureCheck(ctl.txtTankDiameter); }
-void frmMain::txtBuryDepth_LostFocus() { measureCheck(ctl.txtBuryDepth); }
-void frmMain::txtRise_LostFocus() { measureCheck(ctl.txtRise); }
+void frmMain::txtHoseLen_LostFocus() { checkEntryField(ctl.txtHoseLen); }
+void frmMain::txtPipeLen_LostFocus() { checkEntryField(ctl.txtPipeLen); }
+void frmMain::txtBranchLength_LostFocus() { checkEntryField(ctl.txtBranchLength); }
+void frmMain::txtTrunkLength_LostFocus() { checkEntryField(ctl.txtTrunkLength); }
+void frmMain::txtTankDiameter_LostFocus() { checkEntryField(ctl.txtTankDiameter); }
+void frmMain::txtBuryDepth_LostFocus() { checkEntryField(ctl.txtBuryDepth); }
+void frmMain::txtRise_LostFocus() { checkEntryField(ctl.txtRise); }
 
 void frmMain::txtBranchFitting_LostFocus(int index)
 {
     if (index >= 0 && index < kFittingKinds)
-        fittingCheck(ctl.txtBranchFitting[index]);
+        checkEntryField(ctl.txtBranchFitting[index]);
 }
 
 void frmMain::txtTrunkFitting_LostFocus(int index)
 {
     if (index >= 0 && index < kFittingKinds)
-        fittingCheck(ctl.txtTrunkFitting[index]);
+        checkEntryField(ctl.txtTrunkFitting[index]);
 }
 
 void frmMain::txtNoOfNozzle_LostFocus()
@@ -134,14 +137,10 @@ void frmMain::txtNoOfNozzle_LostFocus()
 
 bool frmMain::ValidateAll()
 {
-    txtNoOfNozzle_LostFocus();
-    txtHoseLen_LostFocus();
-    txtPipeLen_LostFocus();
-    txtBranchLength_LostFocus();
-    txtTrunkLength_LostFocus();
-    txtTankDiameter_LostFocus();
-    txtBuryDepth_LostFocus();
-    txtRise_LostFocus();
+    // Every check runs, a refusal does not stop the others: the focus ends in
+    // the last field refused.
+    for (catalogue::FieldId id : catalogue::menuCheckOrder())
+        runCheck(catalogue::inputField(id), textField(id));
     return mblnValid;
 }
 
@@ -166,30 +165,8 @@ void frmMain::markRefused(QLineEdit* field, bool refused)
 
 bool frmMain::checkField(QLineEdit* field)
 {
-    if (field == ctl.txtNoOfNozzle)
-        txtNoOfNozzle_LostFocus();
-    else if (field == ctl.txtHoseLen)
-        txtHoseLen_LostFocus();
-    else if (field == ctl.txtPipeLen)
-        txtPipeLen_LostFocus();
-    else if (field == ctl.txtBranchLength)
-        txtBranchLength_LostFocus();
-    else if (field == ctl.txtTrunkLength)
-        txtTrunkLength_LostFocus();
-    else if (field == ctl.txtTankDiameter)
-        txtTankDiameter_LostFocus();
-    else if (field == ctl.txtBuryDepth)
-        txtBuryDepth_LostFocus();
-    else if (field == ctl.txtRise)
-        txtRise_LostFocus();
-    else {
-        for (int k = 0; k < kFittingKinds; ++k) {
-            if (field == ctl.txtBranchFitting[k])
-                txtBranchFitting_LostFocus(k);
-            if (field == ctl.txtTrunkFitting[k])
-                txtTrunkFitting_LostFocus(k);
-        }
-    }
+    if (const catalogue::InputField* f = inputFieldOf(field); f && f->isChecked())
+        runCheck(*f, field);
     return std::find(m_refusedFields.begin(), m_refusedFields.end(), field) == m_refusedFields.end();
 }
 

@@ -807,11 +807,10 @@ void frmMain::wireHandlers()
     m_events->onGotFocus(ctl.cmbPumps, [this](Qt::FocusReason) { cmbPumps_GotFocus(); });
 
     // Entry fields: leaving one queues its check; a refusal takes the focus back.
-    std::vector<QLineEdit*> fields = {ctl.txtNoOfNozzle,  ctl.txtHoseLen,      ctl.txtPipeLen,   ctl.txtBranchLength,
-                                      ctl.txtTrunkLength, ctl.txtTankDiameter, ctl.txtBuryDepth, ctl.txtRise};
-    fields.insert(fields.end(), ctl.txtTrunkFitting.begin(), ctl.txtTrunkFitting.end());
-    fields.insert(fields.end(), ctl.txtBranchFitting.begin(), ctl.txtBranchFitting.end());
-    for (QLineEdit* f : fields) {
+    for (const catalogue::InputField& row : catalogue::inputFields()) {
+        if (!row.isChecked())
+            continue;
+        QLineEdit* f = textField(row.control);
         m_events->onLostFocus(f, [this, f](Qt::FocusReason) {
             if (m_returningFocus || m_programEnded)
                 return;

@@ -114,6 +114,13 @@ public:
     void txtBranchFitting_LostFocus(int index);
     void txtTrunkFitting_LostFocus(int index);
     void txtNoOfNozzle_LostFocus();
+    // The check of a measure or a fitting count by the input fields' row
+    // given (its limits, in the units in force): the field takes the text the
+    // check leaves, or the refusal's message shows and the focus returns to
+    // it. A measure's verdict is the one ValidateAll answers. False when it
+    // refuses.
+    bool checkEntryField(QLineEdit* field, const catalogue::InputField& row);
+    // The checks a menu title runs, in the order of the input fields' table.
     bool ValidateAll();
     void mnuFile_Click();
     void mnuOptions_Click();
@@ -341,10 +348,12 @@ private:
     // Checks the fields left since the last run; false when one was refused.
     bool checkPendingFields();
     void markRefused(QLineEdit* field, bool refused);
-    bool measureCheck(QLineEdit* field);
-    void fittingCheck(QLineEdit* field);
+    // The check of a measure or a fitting count by its own row.
+    void checkEntryField(QLineEdit* field);
+    // The check of a field checked on leaving, by its row.
+    void runCheck(const catalogue::InputField& row, QLineEdit* field);
     // A measure's or a fitting count's check of its text in the units in
-    // force (catalogue::checkEntry); any other field's text as it is.
+    // force by its row (catalogue::checkEntry); any other field's text as it is.
     catalogue::EntryCheck entryCheck(const QLineEdit* field) const;
     // The text that check leaves in the field, or nothing when it refuses.
     std::optional<QString> checkedText(const QLineEdit* field) const { return entryCheck(field).text; }

@@ -1,66 +1,77 @@
-// The check of a measure and of a fitting count, over the input fields'
-// table, with no window: what it leaves in the field or how it refuses.
+// The input fields' table with no window: the check of a field's text by its
+// row (what it leaves in the field or how it refuses) and the order of the
+// checks a menu title runs.
 #include "QStringPrinter.h"
 
 #include "catalogue/InputFields.h"
+#include "platform/NumText.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 using catalogue::FieldId;
+using catalogue::InputField;
 
-TEST(EntryCheck, LeavesTheLeadingNumberOrRefusesAMeasureAboveItsLimitInTheUnitsInForce)
+TEST(EntryCheck, EachRowChecksByItsKindAndItsOwnLimits)
 {
-    const QString hose = QStringLiteral("Maximum Value can be entered is 999");
-    const QString hoseMetric = QStringLiteral("Maximum Value can be entered is 304.5");
-    const QString length = QStringLiteral("Maximum Value can be entered is 9999");
-    const QString lengthMetric = QStringLiteral("Maximum Value can be entered is 3047.7");
-    const QString diameterMetric = QStringLiteral("Maximum Value can be entered is 25397.5");
-    struct Case {
-        FieldId field;
-        bool us;
+    // Every row of the table, and a fitting count given limits of its own:
+    // the check follows the row, not the field.
+    std::vector<InputField> rows(catalogue::inputFields().begin(), catalogue::inputFields().end());
+    InputField limitedFitting = catalogue::inputField(FieldId::txtTrunkFitting2);
+    limitedFitting.limits = catalogue::EntryLimits{50, 20};
+    rows.push_back(limitedFitting);
+
+    // What a measure or a fitting count leaves of a text below any limit.
+    const struct {
         const char* text;
-        const char* left; // null when refused
-        QString refusal;
+        const char* left;
+    } normalised[] = {
+        {"", "0"},  {"012.50", "12.5"}, {"  7", "7"}, {"12ab", "12"}, {"abc", "0"},
+        {".", "0"}, {".5", "0.5"},      {"03", "3"},  {"2x", "2"},
     };
-    // clang-format off: a case a line
-    const Case cases[] = {
-        {FieldId::txtHoseLen, true, "", "0", {}},
-        {FieldId::txtHoseLen, true, "012.50", "12.5", {}},
-        {FieldId::txtHoseLen, true, "  7", "7", {}},
-        {FieldId::txtHoseLen, true, "12ab", "12", {}},
-        {FieldId::txtHoseLen, true, "abc", "0", {}},
-        {FieldId::txtHoseLen, true, "999", "999", {}},        // the limit itself is taken
-        {FieldId::txtHoseLen, true, "999.1", nullptr, hose},
-        {FieldId::txtHoseLen, true, "1e3", nullptr, hose},    // the exponent is part of the number
-        {FieldId::txtHoseLen, true, "500", "500", {}},
-        {FieldId::txtHoseLen, false, "500", nullptr, hoseMetric},
-        {FieldId::txtHoseLen, false, "304.5", "304.5", {}},
-        {FieldId::txtHoseLen, false, "304.6", nullptr, hoseMetric},
-        {FieldId::txtHoseLen, false, "", "0", {}},
-        {FieldId::txtBranchLength, false, "3047.7", "3047.7", {}},
-        {FieldId::txtTrunkLength, true, "5000", "5000", {}},
-        {FieldId::txtPipeLen, false, "5000", nullptr, lengthMetric},
-        {FieldId::txtBuryDepth, true, "9999.1", nullptr, length},
-        {FieldId::txtRise, true, "9999", "9999", {}},
-        {FieldId::txtRise, false, "3047.8", nullptr, lengthMetric},
-        {FieldId::txtTankDiameter, true, "9999.1", nullptr, length},
-        {FieldId::txtTankDiameter, false, "25397.5", "25397.5", {}},
-        {FieldId::txtTankDiameter, false, "25397.6", nullptr, diameterMetric},
-        // A fitting count has no limit.
-        {FieldId::txtBranchFitting0, true, "", "0", {}},
-        {FieldId::txtBranchFitting2, true, "03", "3", {}},
-        {FieldId::txtTrunkFitting1, true, "99999", "99999", {}},
-        {FieldId::txtTrunkFitting3, false, "99999", "99999", {}},
-        {FieldId::txtTrunkFitting0, false, "2x", "2", {}},
-    };
-    // clang-format on
-    for (const Case& c : cases) {
-        const catalogue::InputField& f = catalogue::inputField(c.field);
-        SCOPED_TRACE(::testing::Message() << f.objectName << " \"" << c.text << "\" " << (c.us ? "US" : "metric"));
-        ASSERT_TRUE(f.isMeasure() || f.form == catalogue::LineForm::Fitting);
-        const std::optional<catalogue::EntryLimits> limits = f.isMeasure() ? std::optional(f.limits) : std::nullopt;
-        const catalogue::EntryCheck checked = catalogue::checkEntry(QString::fromLatin1(c.text), limits, c.us);
-        EXPECT_EQ(checked.text, c.left ? std::optional(QString::fromLatin1(c.left)) : std::nullopt);
-        EXPECT_EQ(checked.refusal, c.refusal);
+    int limitedRows = 0;
+    for (const InputField& f : rows) {
+        const bool numeric = f.isMeasure() || f.form == catalogue::LineForm::Fitting;
+        for (bool us : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << (f.objectName ? f.objectName : "(no control)") << " "
+                                              << (us ? "US" : "metric") << (f.limits ? " limited" : ""));
+            for (const auto& c : normalised) {
+                const catalogue::EntryCheck checked = catalogue::checkEntry(f, QString::fromLatin1(c.text), us);
+                // The nozzle count and the other fields keep their text as it is.
+                EXPECT_EQ(checked.text, QString::fromLatin1(numeric ? c.left : c.text)) << c.text;
+                EXPECT_EQ(checked.refusal, QString()) << c.text;
+            }
+            // The exponent is part of the number.
+            const catalogue::EntryCheck thousand = catalogue::checkEntry(f, QStringLiteral("1e3"), us);
+            if (!f.limits) {
+                EXPECT_EQ(thousand.text, numeric ? QStringLiteral("1000") : QStringLiteral("1e3"));
+                EXPECT_EQ(catalogue::checkEntry(f, QStringLiteral("99999"), us).text, QStringLiteral("99999"));
+                continue;
+            }
+            ++limitedRows;
+            const double limit = f.limits->inUnits(us);
+            const QString refusal = QStringLiteral("Maximum Value can be entered is ") + platform::doubleToText(limit);
+            if (1000 > limit)
+                EXPECT_EQ(thousand.refusal, refusal);
+            else
+                EXPECT_EQ(thousand.text, QStringLiteral("1000"));
+            // The limit itself is taken; a tenth above it is refused.
+            const QString top = platform::doubleToText(limit);
+            EXPECT_EQ(catalogue::checkEntry(f, top, us).text, top);
+            const catalogue::EntryCheck over = catalogue::checkEntry(f, QString::number(limit + 0.1, 'f', 1), us);
+            EXPECT_EQ(over.text, std::nullopt);
+            EXPECT_EQ(over.refusal, refusal);
+        }
     }
+    // The seven measures and the planted fitting count, in both units.
+    EXPECT_EQ(limitedRows, 16);
+}
+
+TEST(MenuChecks, TheNozzleCountFirstThenTheMeasuresInTheirOrder)
+{
+    const std::vector<FieldId> expected = {FieldId::txtNoOfNozzle,   FieldId::txtHoseLen,     FieldId::txtPipeLen,
+                                           FieldId::txtBranchLength, FieldId::txtTrunkLength, FieldId::txtTankDiameter,
+                                           FieldId::txtBuryDepth,    FieldId::txtRise};
+    const std::span<const FieldId> order = catalogue::menuCheckOrder();
+    EXPECT_EQ(std::vector<FieldId>(order.begin(), order.end()), expected);
 }

@@ -279,6 +279,65 @@ TEST_F(MainWindowTest, MenuTitleShowsEveryRefusalAndTheFocusEndsInTheLast)
     EXPECT_EQ(QApplication::focusWidget(), field("txtRise"));
 }
 
+TEST_F(MainWindowTest, MenuChecksRunInTheirOrderAndAnswerWithTheLastMeasure)
+{
+    load();
+    // The order of the run; each field is rewritten as its number when its
+    // check accepts it, so the fields already checked when a refusal shows
+    // its message are those written short by then.
+    const char* const order[] = {"txtNoOfNozzle",  "txtHoseLen",      "txtPipeLen",   "txtBranchLength",
+                                 "txtTrunkLength", "txtTankDiameter", "txtBuryDepth", "txtRise"};
+    const int kMeasures = 7;
+    for (int refused = 1; refused <= kMeasures; ++refused) {
+        SCOPED_TRACE(order[refused]);
+        field(order[0])->setText("08");
+        for (int i = 1; i <= kMeasures; ++i)
+            field(order[i])->setText(i == refused ? "99999" : "007");
+        std::vector<QString> checkedBefore;
+        ui.onMessage = [&](const FakeUiServices::Message&) {
+            for (const char* name : order)
+                if (!field(name)->text().startsWith('0') && field(name)->text() != "99999")
+                    checkedBefore.push_back(QString::fromLatin1(name));
+        };
+        ui.messages.clear();
+        const bool valid = w->ValidateAll();
+        ASSERT_EQ(messages().size(), 1u);
+        EXPECT_EQ(checkedBefore, std::vector<QString>(order, order + refused));
+        // The run answers with the verdict of its last check alone.
+        EXPECT_EQ(valid, refused != kMeasures);
+        for (int i = 0; i <= kMeasures; ++i) {
+            if (i != refused) {
+                EXPECT_EQ(field(order[i])->text(), i == 0 ? "8" : "7") << order[i];
+            }
+        }
+    }
+}
+
+TEST_F(MainWindowTest, AFittingCountGivenALimitIsRefusedAboveItLikeAMeasure)
+{
+    load();
+    showActive(*w);
+    w->cmdPiping_Click();
+    QLineEdit* fitting = field("txtBranchFitting_1");
+    catalogue::InputField row = catalogue::inputField(catalogue::FieldId::txtBranchFitting1);
+    row.limits = catalogue::EntryLimits{5, 2};
+
+    fitting->setText("07");
+    EXPECT_FALSE(w->checkEntryField(fitting, row));
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], "Maximum Value can be entered is 5");
+    EXPECT_EQ(fitting->text(), "07") << "a refused value stays";
+    EXPECT_EQ(QApplication::focusWidget(), fitting);
+
+    fitting->setText("05");
+    EXPECT_TRUE(w->checkEntryField(fitting, row));
+    EXPECT_EQ(fitting->text(), "5");
+    m->objConfigureData->setUnits(false);
+    EXPECT_FALSE(w->checkEntryField(fitting, row));
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[1], "Maximum Value can be entered is 2");
+}
+
 TEST_F(MainWindowTest, RefusedValueNeverReachesACalculation)
 {
     load();
