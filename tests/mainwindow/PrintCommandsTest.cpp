@@ -1,6 +1,7 @@
 // File Print and the pump curve's Print: the question, the printer dialog,
 // the pages written (read back with poppler's tools) and what the printed
 // sheet stores; the layout windows are drawn unseen and gone afterwards.
+#include "FaultInjection.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +275,14 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What a link holds (empty when the path is no link).
+QString linkTextOf(const QString& path)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, int(n)));
+}
+
 } // namespace
 
 TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
@@ -352,6 +362,94 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
         EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), rights);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
+}
+
+// A print to a file named through a link, into another folder: the file at
+// the link's end is replaced, the link stays, and the folder put on the
+// disk is the file's, which now holds the new name.
+TEST_F(PrintCommandsTest, APrintThroughALinkWritesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(faultInjectionLoaded()) << "the syncs do not come through the fault injection";
+    calculate(8);
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    const struct {
+        const char* what;
+        // The link's text, from the file's path and the link's folder.
+        std::function<QString(const QString& file, const QDir& links)> to;
+        bool throughAnother; // a link to a link to the file
+    } links[] = {
+        {"a link by its whole path", [](const QString& file, const QDir&) { return file; }, false},
+        {"a link by a path from its folder",
+         [](const QString& file, const QDir& from) { return from.relativeFilePath(file); }, false},
+        {"a link to a link", [](const QString& file, const QDir&) { return file; }, true},
+    };
+    enum class Failing { Nothing, LinksFolder, FilesFolder };
+    for (const auto& l : links)
+        for (const Failing failing : {Failing::Nothing, Failing::LinksFolder, Failing::FilesFolder}) {
+            SCOPED_TRACE(testing::Message() << l.what
+                                            << (failing == Failing::LinksFolder   ? ", the link's folder failing"
+                                                : failing == Failing::FilesFolder ? ", the file's folder failing"
+                                                                                  : ""));
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkpath("Printed") && QDir(dir.path()).mkpath("Links"));
+            // Whole paths as the system gives them back, as the sync sees them.
+            const QString files = QFileInfo(dir.filePath("Printed")).canonicalFilePath();
+            const QString linkFolder = QFileInfo(dir.filePath("Links")).canonicalFilePath();
+            const QString file = files + "/report.pdf";
+            {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            QString end = file;
+            if (l.throughAnother) {
+                end = files + "/latest.pdf";
+                ASSERT_TRUE(QFile::link(file, end));
+            }
+            const QString link = linkFolder + "/report.pdf";
+            const QString linkText = l.to(end, QDir(linkFolder));
+            ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(link).constData()), 0);
+            const QStringList filesBefore =
+                QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+
+            ui.messages.clear();
+            ui.printFile = link;
+            ui.printerAnswers = {true};
+            int failedSyncs = 0;
+            {
+                std::optional<SyncFails> sync;
+                if (failing != Failing::Nothing)
+                    sync.emplace(failing == Failing::LinksFolder ? linkFolder : files, EIO, SyncFails::Of::Folders);
+                printReport();
+                failedSyncs = sync ? sync->failed() : 0;
+            }
+
+            const QByteArray printed = bytesOf(file);
+            EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << "the file is replaced";
+            EXPECT_GT(printed.size(), 1000);
+            EXPECT_EQ(linkTextOf(link), linkText) << "the link stays a link, to where it led";
+            EXPECT_EQ(QDir(linkFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"report.pdf"})
+                << "nothing made beside the link";
+            EXPECT_EQ(QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      filesBefore)
+                << "nothing left beside the file";
+            if (l.throughAnother) {
+                EXPECT_EQ(linkTextOf(end), file) << "the link between stays a link";
+            }
+            switch (failing) {
+            case Failing::Nothing:
+            case Failing::LinksFolder:
+                EXPECT_EQ(failedSyncs, 0) << "the link's folder is not the one synced";
+                EXPECT_EQ(messages().size(), 1u) << testing::PrintToString(messages());
+                break;
+            case Failing::FilesFolder:
+                EXPECT_GE(failedSyncs, 1) << "the file's folder is synced";
+                ASSERT_EQ(messages().size(), 2u) << testing::PrintToString(messages());
+                EXPECT_TRUE(messages()[1].contains("at the sync of its folder")) << messages()[1].toStdString();
+                break;
+            }
+        }
 }
 
 namespace {
