@@ -452,6 +452,63 @@ TEST_F(PrintCommandsTest, APrintThroughALinkWritesTheFileItLeadsTo)
         }
 }
 
+// A page range or page set chosen in the printer dialog that keeps no page
+// of the document prints nothing, to a printer or to a file: no painter is
+// begun on the printer (a job with a blank sheet), no file is written or
+// left, and nothing is said. One that keeps pages prints just those.
+TEST_F(PrintCommandsTest, AChoiceThatKeepsNoPagePrintsNothing)
+{
+    calculate(8);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"report", [&] { printReport(); }},
+        {"pump curve", [&] { printPumpCurve(); }},
+    };
+    const struct {
+        QStringList options;
+        int reportPages, pumpPages; // the pages each command prints
+    } choices[] = {
+        {{"page-ranges", "3-5"}, 0, 0}, {{"page-set", "even"}, 1, 0},   {{"page-ranges", "2", "page-set", "odd"}, 0, 0},
+        {{"page-ranges", "one"}, 0, 0}, {{"page-ranges", "1-2"}, 2, 1},
+    };
+    for (const auto& c : commands)
+        for (const auto& choice : choices)
+            for (const bool toFile : {false, true}) {
+                const int pages = QString(c.name) == "report" ? choice.reportPages : choice.pumpPages;
+                SCOPED_TRACE(testing::Message() << c.name << ", " << testing::PrintToString(choice.options)
+                                                << (toFile ? ", to a file" : ", to a printer"));
+                QTemporaryDir dir;
+                ui.messages.clear();
+                ui.pointers.clear();
+                ui.printerRecords.clear();
+                ui.printServerOptions = choice.options;
+                ui.printFile = toFile ? dir.filePath("out.pdf") : QString();
+                ui.printerAnswers = {true};
+                c.run();
+                ui.printServerOptions.reset();
+
+                EXPECT_TRUE(ui.printerAnswers.empty()) << "the printer dialog was shown";
+                ASSERT_EQ(ui.printerRecords.size(), 1u);
+                const FakeUiServices::PrinterRecord& sent = ui.printerRecords.front();
+                EXPECT_EQ(sent.pages, pages);
+                EXPECT_EQ(sent.begun, pages > 0 ? 1 : 0) << "a painter begun starts a job";
+                EXPECT_EQ(sent.ended, sent.begun);
+                EXPECT_EQ(sent.aborted, 0);
+                EXPECT_EQ(sent.drawn > 0, pages > 0);
+                EXPECT_EQ(messages().size(), 1u) << testing::PrintToString(messages());
+                EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+                const QStringList written = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+                EXPECT_EQ(written, toFile && pages > 0 ? QStringList{"out.pdf"} : QStringList{});
+                if (toFile && pages > 0) {
+                    EXPECT_EQ(pageCount(dir.filePath("out.pdf")), pages);
+                }
+                EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+            }
+    ui.printFile.clear();
+}
+
 namespace {
 
 // Where a layout window's rectangle (twips) lands on a page rendered at
