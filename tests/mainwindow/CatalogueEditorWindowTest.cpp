@@ -26,6 +26,7 @@ using widgetinput::pressMouse;
 using widgetinput::releaseMouse;
 using widgetinput::tap;
 using widgetinput::typeKeys;
+using widgetinput::typeOver;
 
 namespace {
 
@@ -556,6 +557,125 @@ TEST_F(MainWindowTest, AHoseLengthEmptiedOrZeroIsNotLockedInByStandard)
         ASSERT_GT(onFile->size(), size_t(kHose));
         EXPECT_EQ((*onFile)[kHose].sngLength, 100.0f) << typed.toStdString();
         EXPECT_EQ(messages(), k.shown) << typed.toStdString();
+    }
+    ui.onMessage = nullptr;
+}
+
+namespace {
+
+// What the hose editor shows of its length: which option is on, whether the
+// box takes typing, and its text.
+struct HoseLength {
+    bool standard = false, customized = false, open = false;
+    QString text;
+    bool operator==(const HoseLength&) const = default;
+};
+void PrintTo(const HoseLength& l, std::ostream* os)
+{
+    *os << (l.standard ? "Standard" : "") << (l.customized ? "Customized" : "") << (l.open ? ", open, " : ", locked, ")
+        << '"' << l.text.toStdString() << '"';
+}
+HoseLength hoseLengthOf(const frmEditor& e)
+{
+    return {e.standard->isChecked(), e.customized->isChecked(), e.lengthBox->isEnabled(), e.lengthBox->text()};
+}
+
+// The hose editor, shown and active, with a new entry of a good size and
+// the focus in its size box; `work` then acts on it.
+void inNewHose(FakeUiServices& ui, frmMain& w, const std::function<void(frmEditor&)>& work)
+{
+    ui.onModal = [&](QDialog& d) {
+        frmEditor& e = editorOf(d);
+        d.show();
+        QApplication::setActiveWindow(&d);
+        e.cmdAdd->click();
+        QApplication::processEvents();
+        e.nameBox->setFocus();
+        typeKeys(e.nameBox, "7/8");
+        QApplication::processEvents();
+        work(e);
+        d.hide();
+        ui.answers = {platform::MsgResult::No};
+        return int(QDialog::Rejected);
+    };
+    w.mnuHoseData_Click();
+}
+
+} // namespace
+
+TEST_F(MainWindowTest, EachHoseLengthOptionDoesItsOwn)
+{
+    // Customized opens the box and keeps its text; Standard puts the
+    // standard length back over what was typed and locks the box. Each is a
+    // quick click that leaves the box before it.
+    load();
+    std::vector<HoseLength> shown;
+    inNewHose(ui, *w, [&](frmEditor& e) {
+        shown.push_back(hoseLengthOf(e));
+        tap(e.customized);
+        QApplication::processEvents();
+        shown.push_back(hoseLengthOf(e));
+        typeOver(e.lengthBox, "50");
+        tap(e.standard);
+        QApplication::processEvents();
+        shown.push_back(hoseLengthOf(e));
+        typeOver(e.nameBox, "7/8");
+        tap(e.customized);
+        QApplication::processEvents();
+        shown.push_back(hoseLengthOf(e));
+        typeOver(e.lengthBox, "40");
+        e.nameBox->setFocus();
+        QApplication::processEvents();
+        shown.push_back(hoseLengthOf(e));
+    });
+    const HoseLength standard{true, false, false, "100"};
+    const HoseLength customized{false, true, true, "100"};
+    EXPECT_EQ(shown, (std::vector<HoseLength>{standard, customized, standard, customized, {false, true, true, "40"}}));
+    EXPECT_TRUE(messages().empty()) << messages().front().toStdString();
+}
+
+TEST_F(MainWindowTest, AHoseLengthOptionDoesNothingAfterTheCheckOfTheBoxLeftRefused)
+{
+    // A quick click on an option runs the check of the box or cell just left
+    // first; refused, the option is turned back and its work is not done.
+    load();
+    const struct {
+        const char* what;
+        bool fromCustomized; // the length typed in a Customized box first
+        bool leaveCell;      // a cell refused, rather than the size box
+        const char* message;
+    } cases[] = {
+        {"Customized after an empty size", false, false, "Enter Component name"},
+        {"Standard after an empty size", true, false, "Enter Component name"},
+        {"Customized after a cell over its limit", false, true, "Maximum value is 999.9"},
+        {"Standard after a cell over its limit", true, true, "Maximum value is 999.9"},
+    };
+    ui.onMessage = [](const FakeUiServices::Message&) { runModalLoop(); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.messages.clear();
+        HoseLength before, after;
+        inNewHose(ui, *w, [&](frmEditor& e) {
+            if (c.fromCustomized) {
+                tap(e.customized);
+                QApplication::processEvents();
+                typeOver(e.lengthBox, "50");
+            }
+            if (c.leaveCell) {
+                clickCell(e.grid, 0, 0);
+                typeKeys(e.grid, "\b2000");
+            } else {
+                typeOver(e.nameBox, "\b\b\b");
+            }
+            QApplication::processEvents();
+            before = hoseLengthOf(e);
+            tap(c.fromCustomized ? e.standard : e.customized);
+            QApplication::processEvents();
+            after = hoseLengthOf(e);
+        });
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(before.customized, c.fromCustomized);
+        EXPECT_EQ(messages(), (std::vector<QString>{c.message}));
     }
     ui.onMessage = nullptr;
 }

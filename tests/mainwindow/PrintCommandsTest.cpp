@@ -1,6 +1,7 @@
 // File Print and the pump curve's Print: the question, the printer dialog,
 // the pages written (read back with poppler's tools) and what the printed
 // sheet stores; the layout windows are drawn unseen and gone afterwards.
+#include "FaultInjection.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
+#include <unistd.h>
 
 namespace {
 
@@ -273,6 +275,14 @@ QByteArray bytesOf(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// What a link holds (empty when the path is no link).
+QString linkTextOf(const QString& path)
+{
+    char text[4096];
+    const ssize_t n = ::readlink(QFile::encodeName(path).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, int(n)));
+}
+
 } // namespace
 
 TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
@@ -352,6 +362,151 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
         EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), rights);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
     }
+}
+
+// A print to a file named through a link, into another folder: the file at
+// the link's end is replaced, the link stays, and the folder put on the
+// disk is the file's, which now holds the new name.
+TEST_F(PrintCommandsTest, APrintThroughALinkWritesTheFileItLeadsTo)
+{
+    ASSERT_TRUE(faultInjectionLoaded()) << "the syncs do not come through the fault injection";
+    calculate(8);
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    const struct {
+        const char* what;
+        // The link's text, from the file's path and the link's folder.
+        std::function<QString(const QString& file, const QDir& links)> to;
+        bool throughAnother; // a link to a link to the file
+    } links[] = {
+        {"a link by its whole path", [](const QString& file, const QDir&) { return file; }, false},
+        {"a link by a path from its folder",
+         [](const QString& file, const QDir& from) { return from.relativeFilePath(file); }, false},
+        {"a link to a link", [](const QString& file, const QDir&) { return file; }, true},
+    };
+    enum class Failing { Nothing, LinksFolder, FilesFolder };
+    for (const auto& l : links)
+        for (const Failing failing : {Failing::Nothing, Failing::LinksFolder, Failing::FilesFolder}) {
+            SCOPED_TRACE(testing::Message() << l.what
+                                            << (failing == Failing::LinksFolder   ? ", the link's folder failing"
+                                                : failing == Failing::FilesFolder ? ", the file's folder failing"
+                                                                                  : ""));
+            QTemporaryDir dir;
+            ASSERT_TRUE(QDir(dir.path()).mkpath("Printed") && QDir(dir.path()).mkpath("Links"));
+            // Whole paths as the system gives them back, as the sync sees them.
+            const QString files = QFileInfo(dir.filePath("Printed")).canonicalFilePath();
+            const QString linkFolder = QFileInfo(dir.filePath("Links")).canonicalFilePath();
+            const QString file = files + "/report.pdf";
+            {
+                QFile f(file);
+                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                f.write(old);
+            }
+            QString end = file;
+            if (l.throughAnother) {
+                end = files + "/latest.pdf";
+                ASSERT_TRUE(QFile::link(file, end));
+            }
+            const QString link = linkFolder + "/report.pdf";
+            const QString linkText = l.to(end, QDir(linkFolder));
+            ASSERT_EQ(::symlink(QFile::encodeName(linkText).constData(), QFile::encodeName(link).constData()), 0);
+            const QStringList filesBefore =
+                QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+
+            ui.messages.clear();
+            ui.printFile = link;
+            ui.printerAnswers = {true};
+            int failedSyncs = 0;
+            {
+                std::optional<SyncFails> sync;
+                if (failing != Failing::Nothing)
+                    sync.emplace(failing == Failing::LinksFolder ? linkFolder : files, EIO, SyncFails::Of::Folders);
+                printReport();
+                failedSyncs = sync ? sync->failed() : 0;
+            }
+
+            const QByteArray printed = bytesOf(file);
+            EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << "the file is replaced";
+            EXPECT_GT(printed.size(), 1000);
+            EXPECT_EQ(linkTextOf(link), linkText) << "the link stays a link, to where it led";
+            EXPECT_EQ(QDir(linkFolder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"report.pdf"})
+                << "nothing made beside the link";
+            EXPECT_EQ(QDir(files).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      filesBefore)
+                << "nothing left beside the file";
+            if (l.throughAnother) {
+                EXPECT_EQ(linkTextOf(end), file) << "the link between stays a link";
+            }
+            switch (failing) {
+            case Failing::Nothing:
+            case Failing::LinksFolder:
+                EXPECT_EQ(failedSyncs, 0) << "the link's folder is not the one synced";
+                EXPECT_EQ(messages().size(), 1u) << testing::PrintToString(messages());
+                break;
+            case Failing::FilesFolder:
+                EXPECT_GE(failedSyncs, 1) << "the file's folder is synced";
+                ASSERT_EQ(messages().size(), 2u) << testing::PrintToString(messages());
+                EXPECT_TRUE(messages()[1].contains("at the sync of its folder")) << messages()[1].toStdString();
+                break;
+            }
+        }
+}
+
+// A page range or page set chosen in the printer dialog that keeps no page
+// of the document prints nothing, to a printer or to a file: no painter is
+// begun on the printer (a job with a blank sheet), no file is written or
+// left, and nothing is said. One that keeps pages prints just those.
+TEST_F(PrintCommandsTest, AChoiceThatKeepsNoPagePrintsNothing)
+{
+    calculate(8);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"report", [&] { printReport(); }},
+        {"pump curve", [&] { printPumpCurve(); }},
+    };
+    const struct {
+        QStringList options;
+        int reportPages, pumpPages; // the pages each command prints
+    } choices[] = {
+        {{"page-ranges", "3-5"}, 0, 0}, {{"page-set", "even"}, 1, 0},   {{"page-ranges", "2", "page-set", "odd"}, 0, 0},
+        {{"page-ranges", "one"}, 0, 0}, {{"page-ranges", "1-2"}, 2, 1},
+    };
+    for (const auto& c : commands)
+        for (const auto& choice : choices)
+            for (const bool toFile : {false, true}) {
+                const int pages = QString(c.name) == "report" ? choice.reportPages : choice.pumpPages;
+                SCOPED_TRACE(testing::Message() << c.name << ", " << testing::PrintToString(choice.options)
+                                                << (toFile ? ", to a file" : ", to a printer"));
+                QTemporaryDir dir;
+                ui.messages.clear();
+                ui.pointers.clear();
+                ui.printerRecords.clear();
+                ui.printServerOptions = choice.options;
+                ui.printFile = toFile ? dir.filePath("out.pdf") : QString();
+                ui.printerAnswers = {true};
+                c.run();
+                ui.printServerOptions.reset();
+
+                EXPECT_TRUE(ui.printerAnswers.empty()) << "the printer dialog was shown";
+                ASSERT_EQ(ui.printerRecords.size(), 1u);
+                const FakeUiServices::PrinterRecord& sent = ui.printerRecords.front();
+                EXPECT_EQ(sent.pages, pages);
+                EXPECT_EQ(sent.begun, pages > 0 ? 1 : 0) << "a painter begun starts a job";
+                EXPECT_EQ(sent.ended, sent.begun);
+                EXPECT_EQ(sent.aborted, 0);
+                EXPECT_EQ(sent.drawn > 0, pages > 0);
+                EXPECT_EQ(messages().size(), 1u) << testing::PrintToString(messages());
+                EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+                const QStringList written = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+                EXPECT_EQ(written, toFile && pages > 0 ? QStringList{"out.pdf"} : QStringList{});
+                if (toFile && pages > 0) {
+                    EXPECT_EQ(pageCount(dir.filePath("out.pdf")), pages);
+                }
+                EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+            }
+    ui.printFile.clear();
 }
 
 namespace {

@@ -296,6 +296,38 @@ TEST(TextFile, AWriteWhoseFolderCannotReachTheDiskIsAFailure)
     EXPECT_TRUE(syncFolderOf(dir.file("data.txt")));
 }
 
+// A write through a link into another folder: the file the link leads to
+// is replaced, and its folder, which holds the new name, is the one synced;
+// the link's folder is not.
+TEST(TextFile, AWriteThroughALinkSyncsTheFolderOfTheFileItLeadsTo)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    for (const bool linkFolderFails : {false, true}) {
+        SCOPED_TRACE(linkFolderFails ? "the link's folder failing" : "the file's folder failing");
+        TestFolder dir;
+        dir.write("files/data.txt", "old\r\n");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("links"));
+        const QString files = QFileInfo(dir.file("files")).canonicalFilePath();
+        const QString links = QFileInfo(dir.file("links")).canonicalFilePath();
+        ASSERT_TRUE(QFile::link(files + "/data.txt", links + "/data.txt"));
+        EXPECT_EQ(writeTarget(links + "/data.txt"), files + "/data.txt");
+        QString error;
+        bool ok = false;
+        int failed = 0;
+        {
+            const SyncFails failing(linkFolderFails ? links : files, EIO, SyncFails::Of::Folders);
+            ok = writeLines(links + "/data.txt", {"new"}, &error);
+            failed = failing.failed();
+        }
+        EXPECT_EQ(ok, linkFolderFails) << error.toStdString();
+        EXPECT_EQ(failed, linkFolderFails ? 0 : 1);
+        EXPECT_EQ(dir.read("files/data.txt"), QByteArray("new\r\n"));
+        EXPECT_TRUE(QFileInfo(links + "/data.txt").isSymLink());
+        EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{"data.txt"});
+    }
+}
+
 TEST(TextFile, AnOpenInterruptedOrRefusedForALeaseIsOpenedStill)
 {
     ASSERT_TRUE(faultInjectionLoaded());

@@ -1,19 +1,166 @@
 // The printer side of the scripted UI services, for the programs that
 // print: a printer dialog answered yes sends the print to a PDF file with
-// the copies, collation and page order the script gives.
+// the copies, collation and page order the script gives, or, when the script
+// gives the print server's options, to a printer of the fake's own that
+// keeps them and records what it is sent.
 #include "FakeUiServices.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrintEngine>
 #include <QPrinter>
+
+#include <climits>
+#include <map>
+#include <memory>
 
 namespace {
 
-void printToPdf(QPrinter& printer, const FakeUiServices& script, const QString& file)
+// Where Qt's CUPS engine keeps the print server's options.
+constexpr auto kServerOptionsKey = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// A printer's engines in one, as Qt's own are: it keeps every property it is
+// told, the print server's options among them, draws nothing and counts
+// what it is sent. A print to a file gets a PDF of as many blank pages,
+// written when the painter ends.
+class RecordingPrinter : public QPaintEngine, public QPrintEngine {
+public:
+    RecordingPrinter(FakeUiServices::PrinterRecord& record, std::map<int, QVariant> properties)
+        : QPaintEngine(AllFeatures), m_record(record), m_properties(std::move(properties))
+    {
+    }
+
+    // --- the print engine ---
+    void setProperty(PrintEnginePropertyKey key, const QVariant& value) override { m_properties[int(key)] = value; }
+    QVariant property(PrintEnginePropertyKey key) const override
+    {
+        const auto it = m_properties.find(int(key));
+        return it == m_properties.end() ? QVariant() : it->second;
+    }
+    bool newPage() override
+    {
+        ++m_record.pages;
+        ++m_jobPages;
+        return true;
+    }
+    bool abort() override
+    {
+        ++m_record.aborted;
+        m_state = QPrinter::Aborted;
+        return true;
+    }
+    int metric(QPaintDevice::PaintDeviceMetric metric) const override
+    {
+        const int dpi = resolution();
+        const QPageLayout page = layout();
+        switch (metric) {
+        case QPaintDevice::PdmWidth: return page.paintRectPixels(dpi).width();
+        case QPaintDevice::PdmHeight: return page.paintRectPixels(dpi).height();
+        case QPaintDevice::PdmWidthMM: return qRound(page.paintRect(QPageLayout::Millimeter).width());
+        case QPaintDevice::PdmHeightMM: return qRound(page.paintRect(QPageLayout::Millimeter).height());
+        case QPaintDevice::PdmNumColors: return INT_MAX;
+        case QPaintDevice::PdmDepth: return 32;
+        case QPaintDevice::PdmDpiX:
+        case QPaintDevice::PdmDpiY:
+        case QPaintDevice::PdmPhysicalDpiX:
+        case QPaintDevice::PdmPhysicalDpiY: return dpi;
+        case QPaintDevice::PdmDevicePixelRatio: return 1;
+        case QPaintDevice::PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+    QPrinter::PrinterState printerState() const override { return m_state; }
+
+    // --- the paint engine ---
+    bool begin(QPaintDevice*) override
+    {
+        ++m_record.begun;
+        ++m_record.pages;
+        m_jobPages = 1;
+        m_state = QPrinter::Active;
+        return true;
+    }
+    bool end() override
+    {
+        ++m_record.ended;
+        const bool printed = m_state == QPrinter::Active;
+        m_state = QPrinter::Idle;
+        const QString file = property(PPK_OutputFileName).toString();
+        if (printed && !file.isEmpty()) {
+            QPdfWriter pdf(file);
+            QPainter blank(&pdf);
+            for (int page = 1; page < m_jobPages; ++page)
+                pdf.newPage();
+        }
+        return true;
+    }
+    void updateState(const QPaintEngineState&) override {}
+    Type type() const override { return User; }
+
+    using QPaintEngine::drawEllipse;
+    using QPaintEngine::drawLines;
+    using QPaintEngine::drawPoints;
+    using QPaintEngine::drawPolygon;
+    using QPaintEngine::drawRects;
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++m_record.drawn; }
+    void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { ++m_record.drawn; }
+    void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override { ++m_record.drawn; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++m_record.drawn; }
+    void drawPath(const QPainterPath&) override { ++m_record.drawn; }
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override { ++m_record.drawn; }
+    void drawRects(const QRectF*, int) override { ++m_record.drawn; }
+    void drawLines(const QLineF*, int) override { ++m_record.drawn; }
+    void drawEllipse(const QRectF&) override { ++m_record.drawn; }
+    void drawPoints(const QPointF*, int) override { ++m_record.drawn; }
+
+private:
+    int resolution() const { return property(PPK_Resolution).toInt(); }
+    QPageLayout layout() const { return property(PPK_QPageLayout).value<QPageLayout>(); }
+
+    FakeUiServices::PrinterRecord& m_record;
+    std::map<int, QVariant> m_properties;
+    QPrinter::PrinterState m_state = QPrinter::Idle;
+    int m_jobPages = 0; // the pages of the job under way
+};
+
+// Gives a printer engines of the test's own; the printer deletes the ones
+// it made and never those it is given.
+class EnginesOf : public QPrinter {
+public:
+    static void install(QPrinter& printer, RecordingPrinter& engines)
+    {
+        (printer.*(&EnginesOf::setEngines))(&engines, &engines);
+    }
+};
+
+void printToPdf(QPrinter& printer, FakeUiServices& script, const QString& file)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(file);
+    // No name keeps the PDF format: an empty one would ask for the system's
+    // printer.
+    if (!file.isEmpty())
+        printer.setOutputFileName(file);
     printer.setCopyCount(script.printCopies);
     printer.setCollateCopies(script.printCollate);
     printer.setPageOrder(script.printReverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    if (!script.printServerOptions)
+        return;
+    // What the PDF printer was set up with, kept by the printer that takes
+    // its place, with the server's options.
+    std::map<int, QVariant> properties;
+    QPrintEngine& pdf = *printer.printEngine();
+    for (const auto key :
+         {QPrintEngine::PPK_CollateCopies, QPrintEngine::PPK_ColorMode, QPrintEngine::PPK_Creator,
+          QPrintEngine::PPK_DocumentName, QPrintEngine::PPK_FullPage, QPrintEngine::PPK_CopyCount,
+          QPrintEngine::PPK_NumberOfCopies, QPrintEngine::PPK_OutputFileName, QPrintEngine::PPK_PageOrder,
+          QPrintEngine::PPK_Resolution, QPrintEngine::PPK_QPageLayout, QPrintEngine::PPK_SupportsMultipleCopies})
+        properties[int(key)] = pdf.property(key);
+    properties[int(kServerOptionsKey)] = *script.printServerOptions;
+    script.printerRecords.emplace_back();
+    auto engines = std::make_shared<RecordingPrinter>(script.printerRecords.back(), std::move(properties));
+    EnginesOf::install(printer, *engines);
+    script.keep(std::move(engines));
 }
 
 // Set before main runs, so that every fake of the program prints.

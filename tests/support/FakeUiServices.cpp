@@ -63,13 +63,17 @@ bool FakeUiServices::printerDialog(QPrinter& printer)
     if (r) {
         // A test never reaches a real printer: what it prints goes to a PDF
         // file of its own.
-        const QString file = printFile.isEmpty() ? m_printDir.filePath(QStringLiteral("print.pdf")) : printFile;
+        // A printer of the fake's own prints to a file only when told one.
+        const QString file = !printFile.isEmpty()             ? printFile
+                             : printServerOptions.has_value() ? QString()
+                                                              : m_printDir.filePath(QStringLiteral("print.pdf"));
         if (!preparePrinter) {
             ADD_FAILURE() << "a printer dialog answered yes in a test program that cannot print";
             return false;
         }
         preparePrinter(printer, *this, file);
-        printedFiles.push_back(file);
+        if (!file.isEmpty())
+            printedFiles.push_back(file);
     }
     return r;
 }

@@ -5,9 +5,11 @@
 #include "platform/UiServices.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,14 @@ public:
     int printCopies = 1;
     bool printCollate = true;
     bool printReverse = false;
+    // The print server's options a printer dialog answered yes leaves on the
+    // printer, a name and its value in turn, as a page range or page set
+    // chosen in it ({"page-ranges", "3-5"}). When set, the dialog chose a
+    // printer of the fake's own, which keeps them: it records what it is
+    // sent (printerRecords) and, for a print to a file (printFile set),
+    // writes a PDF of as many blank pages there at the end; without
+    // printFile it is a printer, and no file is written.
+    std::optional<QStringList> printServerOptions;
     // Called for each modal dialog; returns its result. Default: Rejected (0).
     std::function<int(QDialog&)> onModal;
     // Called for each message box as it is shown, before it is answered.
@@ -52,6 +62,16 @@ public:
     std::vector<Help> helps;
     std::vector<platform::Pointer> pointers;
     std::vector<QString> printedFiles; // the PDF file of each printer dialog answered yes
+    // What a printer of the fake's own was sent, one for each dialog
+    // answered yes with printServerOptions set.
+    struct PrinterRecord {
+        int begun = 0;   // painters begun on it: each would start a job
+        int pages = 0;   // pages begun: one at the painter's begin, one more at each new page
+        int drawn = 0;   // drawing calls on its pages
+        int ended = 0;   // painters ended on it
+        int aborted = 0; // jobs aborted
+    };
+    std::deque<PrinterRecord> printerRecords; // a deque: each record stays where its printer writes it
     int modalCount = 0;
     int beeps = 0;
     bool ended = false;
@@ -75,12 +95,16 @@ public:
     // What a printer dialog answered yes does to the printer: sends the print
     // to `file` as the script sets it up. Set by the widget tests' main
     // (FakePrinter.cpp); the core tests have no printer to set up.
-    static inline void (*preparePrinter)(QPrinter& printer, const FakeUiServices& script,
-                                         const QString& file) = nullptr;
+    static inline void (*preparePrinter)(QPrinter& printer, FakeUiServices& script, const QString& file) = nullptr;
+
+    // Keeps a printer's parts for the fake's lifetime: a printer does not
+    // own the engines it is given.
+    void keep(std::shared_ptr<void> part) { m_kept.push_back(std::move(part)); }
 
 private:
     // The next file-dialog answer of the script (cancel when none is left).
     std::optional<QString> nextFileAnswer();
     QTemporaryDir m_printDir;
+    std::vector<std::shared_ptr<void>> m_kept;
     platform::UiServices* m_previous;
 };

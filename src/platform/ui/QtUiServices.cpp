@@ -63,7 +63,8 @@ namespace {
 // so the box still lays its text out itself: a long text wraps as it would,
 // and a box already wide enough is unchanged. The grid is built anew by some
 // setters, so this comes after the last of them. A title wider than half the
-// screen is left to the window manager, rather than a box that wide.
+// screen is left to the window manager, rather than a box that wide: the
+// spacer is no wider, and TitleCappedBox keeps Qt's own widening to it.
 void fitTitle(QMessageBox& box)
 {
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
@@ -79,6 +80,47 @@ void fitTitle(QMessageBox& box)
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
                       grid->columnCount());
 }
+
+// QMessageBox widens itself for its title too, each time it sizes itself
+// (on show and on a layout request), up to nearly the whole screen. A box
+// is kept to half the screen, or to what its text and buttons need when
+// they need more.
+class TitleCappedBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        QMessageBox::showEvent(event);
+        capWidth();
+    }
+    bool event(QEvent* event) override
+    {
+        const bool handled = QMessageBox::event(event);
+        if (event->type() == QEvent::LayoutRequest)
+            capWidth();
+        return handled;
+    }
+
+private:
+    void capWidth()
+    {
+        const QScreen* shownOn = screen();
+        QLayout* grid = layout();
+        if (!shownOn || !grid || !isVisible())
+            return;
+        grid->activate();
+        const int most = std::max(shownOn->availableGeometry().width() / 2, grid->totalMinimumSize().width());
+        if (width() <= most)
+            return;
+        const int height =
+            grid->hasHeightForWidth() ? grid->totalHeightForWidth(most) : grid->totalMinimumSize().height();
+        setFixedSize(most, height);
+        // The new size asks for a layout again, which would widen the box anew.
+        QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    }
+};
 } // namespace
 
 MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon)
@@ -86,7 +128,7 @@ MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, 
     const ArrowWhileOpen arrow(m_hourglass);
     // Built by hand rather than with the static helpers, which add an icon of
     // their own: a box shows an icon only where the program asks for one.
-    QMessageBox box(QApplication::activeWindow());
+    TitleCappedBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
     box.setText(text);
     switch (icon) {

@@ -7,8 +7,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -105,5 +107,44 @@ TEST(MessageBox, LongTextKeepsItsWrapping)
         const Shown shown = shownByTheServices(text, title);
         EXPECT_EQ(shown.box, plain.box);
         EXPECT_EQ(shown.text, plain.text);
+    }
+}
+
+// A title wider than half the screen widens the box to half the screen and
+// no further: the window manager cuts the rest of the title. A title that
+// fits within half is given its whole width.
+TEST(MessageBox, IsNoWiderThanHalfTheScreenForItsTitle)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    ASSERT_NE(screen, nullptr);
+    const int half = screen->availableGeometry().width() / 2;
+    const QString word = QStringLiteral("Hydraulics ");
+    const auto titleOf = [&](int words) { return word.repeated(words).trimmed(); };
+    // The longest title that still fits within half the screen, with the room
+    // the title bar takes beside it.
+    int fitting = 1;
+    while (titleWidth(titleOf(fitting + 1)) + platform::QtUiServices::kTitleBarAllowance <= half)
+        ++fitting;
+    ASSERT_GT(titleWidth(titleOf(fitting)) + platform::QtUiServices::kTitleBarAllowance,
+              shownAsQtSizesIt(QStringLiteral("Saved."), titleOf(fitting)).box.width())
+        << "Qt alone leaves too little for the title";
+    struct Case {
+        const char* name;
+        QString title;
+        int width; // the box's width
+    };
+    const Case cases[] = {
+        {"a title that just fits", titleOf(fitting),
+         titleWidth(titleOf(fitting)) + platform::QtUiServices::kTitleBarAllowance},
+        {"a title just too wide", titleOf(fitting + 1), half},
+        {"a very long title", titleOf(200), half},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Shown shown = shownByTheServices(QStringLiteral("Saved."), c.title);
+        EXPECT_EQ(shown.box.width(), c.width);
+        EXPECT_LE(shown.box.width(), half);
+        EXPECT_EQ(shown.text.height(), shownAsQtSizesIt(QStringLiteral("Saved."), c.title).text.height())
+            << "the text keeps its one line";
     }
 }
