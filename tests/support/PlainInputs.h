@@ -6,6 +6,7 @@
 
 #include "catalogue/Module1.h"
 #include "catalogue/clsConfigureData.h"
+#include "hydraulics/FlowGraph.h"
 #include "hydraulics/MainWindowInputs.h"
 #include "platform/ListControl.h"
 
@@ -205,6 +206,37 @@ void enterTypicalPiping(PlainInputsOf<W>& w)
     w.tankDiameter = "96";
     w.buryDepth = "3";
     w.rise = "4";
+}
+
+// A site without piping or rise whose only loss is a nozzle of 100 ft at
+// 12.35 GPM (linear), fed by the pump `pump` (60 Hz, quantity 1): every count
+// whose pump curve allows it settles at 12.3 GPM per nozzle.
+template <class W>
+void buildSimpleSite(Module1& m, PlainInputsOf<W>& w, int nozzles,
+                     const std::vector<std::pair<float, float>>& pump = {{0, 100}, {100, 100}})
+{
+    setTable(m.udtPumps, m.intPumpMax, {curve("Flat", false, pump)});
+    setTable(m.udtNozzles, m.intNozzleMax, {curve("K", true, {{0, 0}, {100, float(100.0 * 100 / 12.35)}})});
+    PlainInputsOf<W>::choose(w.pumps, "Flat");
+    PlainInputsOf<W>::choose(w.nozzle, "K");
+    sizeFor(m, w, nozzles);
+    if constexpr (requires { w.plotted; })
+        w.plotted = m.intPlotNozzles;
+    m.blnAutoBaseline = true;
+}
+
+// What Calculate leaves in the store, its drawing aside: the current series,
+// then the baseline when blnAutoBaseline is set (which that clears).
+// `plotted` is the row count the flow graph was last laid out for.
+template <class W>
+void calculateOnStore(Module1& m, PlainInputsOf<W>& w, int16_t& plotted)
+{
+    const int16_t pumpPosition = int16_t(w.cmbPumps().listIndex());
+    hydraulics::RunSeries(m, w, pumpPosition, 2, plotted);
+    if (m.blnAutoBaseline) {
+        hydraulics::RunSeries(m, w, pumpPosition, 1, plotted);
+        m.blnAutoBaseline = false;
+    }
 }
 
 // A realistic 60 Hz gasoline site: one 3/4 HP-like pump, two branches of 2 in

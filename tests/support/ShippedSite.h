@@ -2,10 +2,14 @@
 // A typical gasoline site on the shipped catalogue and piping data: one
 // 3/4 HP pump, two branches of 2 in fibreglass, every component chosen.
 
-#include "PlainWindow.h"
+#include "FakeUiServices.h"
+#include "PlainInputs.h"
+#include "TestFolder.h"
 #include "catalogue/CatalogueData.h"
 #include "catalogue/Module1.h"
 #include "platform/TextFile.h"
+
+#include <gtest/gtest.h>
 
 // Loads the shipped program folder's data into m through the real readers.
 inline void loadShippedData(Module1& m, const QString& programFolder)
@@ -24,7 +28,8 @@ inline void loadShippedData(Module1& m, const QString& programFolder)
     m.frmData = nullptr;
 }
 
-inline void chooseShippedSite(Module1& m, PlainWindow& w, int nozzles)
+template <class W>
+void chooseShippedSite(Module1& m, PlainInputsOf<W>& w, int nozzles)
 {
     w.chooseComponents({.pump = "STP 3/4 HP 60Hz",
                         .leak = "Mechanical Leak Detector",
@@ -40,6 +45,32 @@ inline void chooseShippedSite(Module1& m, PlainWindow& w, int nozzles)
     w.branchFitting[1] = "3";
     w.swing = 0;
     sizeFor(m, w, nozzles);
-    w.plotted = m.intPlotNozzles;
+    if constexpr (requires { w.plotted; })
+        w.plotted = m.intPlotNozzles;
     m.blnAutoBaseline = true;
 }
+
+// A test on the shipped data: a fresh store in US units with the shipped
+// folder's catalogue and piping read into it, its inputs over `Window`.
+// Every message shown is answered and recorded by `fake`.
+template <class Window = PlainInputs>
+struct OnShippedData : ::testing::Test {
+    FakeUiServices fake;
+    TestFolder folder;
+    Window w;
+    std::unique_ptr<Module1> m = newStore(w);
+    int16_t plotted = 0; // the row count the flow graph was laid out for
+    OnShippedData()
+    {
+        folder.copyShippedData();
+        loadShippedData(*m, folder.path());
+    }
+    // The typical site for `nozzles`, its flow graph laid out.
+    void chooseSite(int nozzles)
+    {
+        chooseShippedSite(*m, w, nozzles);
+        plotted = m->intPlotNozzles;
+    }
+    // What Calculate leaves in the store.
+    void calculate() { calculateOnStore(*m, w, plotted); }
+};

@@ -7,10 +7,14 @@
 // MSChart2 the pump curve); the drawing steps draw on the chart they are
 // given, so that a printed sheet can draw the same graph on a chart of its own.
 //
-// The search they run is the calculation's own (hydraulics/Search.h).
+// Every number they show is formed on the store by the core
+// (hydraulics/FlowGraph.h, hydraulics/PumpCurve.h, the search of
+// hydraulics/Search.h); these steps only draw it.
 
 #include "catalogue/Module1.h"
+#include "hydraulics/FlowGraph.h"
 #include "hydraulics/Hydraulics.h"
+#include "hydraulics/PumpCurve.h"
 #include "hydraulics/Search.h"
 #include "hydraulics/ui/CalculationWindow.h"
 
@@ -38,12 +42,9 @@ void cmdUpdate_Click(Module1& m, CalculationWindow& w);
 // tip for a point outside the results of the last run.
 void MSChart1_PointSelected(Module1& m, CalculationWindow& w, int16_t series, int16_t dataPoint);
 
-// The pump curve on `chart`: the head of the pumps selected in the main
-// window (cmbPumps, opt50Hz, cmbQuantity) over the total flow, one row per
-// whole GPM or LPM; fills sngPumpCurveData. Sets the chart's layout settings,
-// then leaves m.intIndex at the matching pump record; when none matches
-// (intIndex intPumpMax + 1) it returns false and leaves the rest of the chart
-// as it was.
+// The pump curve on `chart` (BuildPumpCurve: sngPumpCurveData, intIndex).
+// Sets the chart's layout settings; when no pump record matches it returns
+// false and leaves the rest of the chart as it was.
 bool DrawPumpCurve(Module1& m, MainWindowInputs& w, platform::Chart& chart);
 
 // --- steps of the Dynamic Flow Graph ---
@@ -58,27 +59,20 @@ constexpr int kFlowGraphMarkerSize = 110;
 // the pump selected now.
 void FlowGraphPumpLabel(Module1& m, CalculationWindow& w, int series);
 
-// The main window's row layout: when mintPlottedNozzles differs from
-// intPlotNozzles, clears both table columns and lays MSChart1's rows out
-// anew (FlowGraphEmptyRows); then mintPlottedNozzles = intPlotNozzles. The
-// counter is the main window's, so this step draws on its chart alone.
-void FlowGraphRowLayout(Module1& m, CalculationWindow& w, const std::vector<float>& rowIndex);
-
 // Lays out `rows` rows of `chart` anew: two columns, every point left out,
 // the rows labelled from rowIndex (element r = r; r itself beyond it).
 void FlowGraphEmptyRows(platform::Chart& chart, int rows, const std::vector<float>& rowIndex);
 
 // The series update of Calculate (series 2) or Make Baseline (series 1) after
-// its search: markers, value-axis title and scale shared with the other
-// series, the table column and the series' points, row labels, and the
-// colours (green baseline / red current while they differ).
+// its search (UpdateFlowGraphSeries), drawn: markers, value-axis title and
+// scale shared with the other series, the series' points from the table, row
+// labels, and the colours (green baseline / red current while they differ).
 void FlowGraphSeriesUpdate(Module1& m, platform::Chart& chart, int series);
 
 // The redraw of the System Settings OK from the stored results in the units
-// now in force: both table columns (rows placed by sngCurrentX/sngBaselineX,
-// 0 counted as row 1), sngCurrentMaxFlow over rows 1 to intPlotNozzles, the
-// shared scale, the series-2 marker, both series' points and the row labels.
-// Colours, the baseline largest flow and the results stay.
+// now in force (RedrawFlowGraphTable): the series-2 marker, the title and
+// shared scale, both series' points and the row labels. Colours, the
+// baseline largest flow and the results stay.
 void FlowGraphRedraw(Module1& m, platform::Chart& chart);
 
 // The System Settings OK's redraw of the flow graph: the baseline's largest
@@ -91,14 +85,7 @@ void FlowGraphUnitsRedraw(Module1& m, platform::Chart& chart);
 // Marker of every point of a series: visible, kFlowGraphMarkerSize, a
 // triangle (series 1) or a dot (series 2), fill (128, 64, 0).
 void FlowGraphSeriesMarker(platform::Chart& chart, int series);
-// The largest current flow of counts 1 to `last`, kept in
-// sngCurrentMaxFlow, or the baseline's largest when that is larger: the
-// flow both series' common scale is taken from.
-float FlowGraphSharedLargest(Module1& m, const std::vector<float>& current, int last);
-// Value axis scaled for the largest flow: maximum GetAxisMaximum(largest),
-// divisions per label a fifth of it; returns the maximum.
-float FlowGraphValueAxis(platform::Chart& chart, float largestFlow);
 // Rows 1 to intPlotNozzles labelled "1", "2", ...
-void FlowGraphRowLabels(Module1& m, platform::Chart& chart);
+void FlowGraphRowLabels(const Module1& m, platform::Chart& chart);
 
 } // namespace hydraulics

@@ -5,7 +5,6 @@
 
 #include "catalogue/MainWindowLinks.h"
 #include "catalogue/Module1.h"
-#include "catalogue/SharedServices.h"
 #include "catalogue/UnitsInForce.h"
 #include "hydraulics/ui/Commands.h"
 #include "platform/NumText.h"
@@ -33,35 +32,6 @@ const char* const kDesignCaptions[] = {"No. of Nozzles", "Current Flow Rate(GPM)
                                        "Change In Flow(GPM)", "% Change In Flow(GPM)"};
 
 } // namespace
-
-FlowGraphSheet buildFlowGraphSheet(Module1& m)
-{
-    FlowGraphSheet sheet;
-    const bool units = catalogue::settingsSayUS(m);
-    sheet.axisTitle = units ? QStringLiteral(" GPM per Nozzle ") : QStringLiteral(" LPM per Nozzle ");
-    const std::vector<float>& scanned = units ? m.sngCurrentGPM : m.sngCurrentLPM;
-    const int n = m.intNozzlesEntered;
-    const float largest = hydraulics::FlowGraphSharedLargest(m, scanned, n);
-    sheet.axisMaximum = float(catalogue::GetAxisMaximum(largest));
-    m.dblFlowAxisMax = sheet.axisMaximum;
-    sheet.divisionsPerLabel = platform::toInt16(double(sheet.axisMaximum) / 5.0).value_or(0);
-
-    const int rows = std::max<int>(m.intPlotNozzles, 0);
-    sheet.points.assign(size_t(rows), {-1.0f, -1.0f});
-    for (int r = 1; r <= rows && size_t(r) < m.sngFlowGraphData.size(); ++r) {
-        auto& row = m.sngFlowGraphData[size_t(r)];
-        if (row[2] == 0.0f)
-            row[2] = -1.0f;
-        if (row[1] == 0.0f)
-            row[1] = -1.0f;
-        sheet.points[size_t(r - 1)] = {row[1], row[2]};
-    }
-
-    const bool us = catalogue::windowShowsUS(m);
-    sheet.table = flowGraphSheetTable(n, us, comparisonFlows(m, us));
-    sheet.fields = siteFieldTexts(m.objSiteProperties.get());
-    return sheet;
-}
 
 } // namespace reports
 

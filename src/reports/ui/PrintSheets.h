@@ -1,13 +1,15 @@
 #pragma once
 // The printed report's layouts. Sheet 1, frmPrintFlowGraph: title, site and
 // report fields, the Dynamic Flow Graph drawn anew, the pump captions and the
-// flow improvement table for up to 14 nozzle counts. frmPrintCompare: the
+// flow improvement table for up to 14 nozzle counts, all from its plain data
+// (reports/SheetData.h). frmPrintCompare: the
 // comparison for 15 to 40 nozzles in two grids for sheet 2. frmPrintPumpCurve:
 // the pump performance curve page. Each is built hidden by its load, drawn on
 // paper and destroyed; none is ever shown.
 
 #include "ReportWidgets.h"
 #include "reports/FlowComparison.h"
+#include "reports/SheetData.h"
 
 #include <QWidget>
 #include <array>
@@ -22,22 +24,6 @@ class Chart;
 }
 
 namespace reports {
-
-// Sheet 1 as plain data. Building it writes back what the sheet's load
-// stores: every 0 of the flow-graph table becomes -1 (a point left out),
-// sngCurrentMaxFlow the largest current flow of counts 1 to N in the units
-// of the settings, and dblFlowAxisMax the value-axis maximum.
-struct FlowGraphSheet {
-    QString axisTitle;
-    float axisMaximum = 0;
-    int divisionsPerLabel = 0;
-    // Chart rows 1 to intPlotNozzles: [0] baseline, [1] current; -1 is a
-    // point left out.
-    std::vector<std::array<float, 2>> points;
-    SheetTable table;
-    std::array<QString, 10> fields;
-};
-FlowGraphSheet buildFlowGraphSheet(Module1& m);
 
 // The sizes of the layouts, in twips.
 inline constexpr QSize kFlowGraphSheetTwips{11775, 11115};

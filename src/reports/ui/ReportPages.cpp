@@ -2,6 +2,7 @@
 
 #include "reports/FlowComparison.h"
 #include "reports/ReportWindow.h"
+#include "reports/SheetData.h"
 
 #include "catalogue/MainWindowLinks.h"
 #include "catalogue/Module1.h"
@@ -53,17 +54,6 @@ ReportGridView* gridInFrame(QWidget* parent, const char* name, int left, int top
     auto* view = named<ReportGridView>(name);
     frame->setWidget(view);
     return view;
-}
-
-std::array<QString, 10> siteFieldTexts(const clsSiteProperties* p)
-{
-    std::array<QString, 10> texts;
-    if (p && p->blnPrintFields)
-        texts = {p->strCustomerName, p->strCustomerContact, p->strSiteDescription,
-                 p->strAddress1,     p->strAddress2,        p->strGeneratedBy,
-                 p->strDate,         p->strContact,         p->strEmail,
-                 p->strPhone};
-    return texts;
 }
 
 } // namespace reports

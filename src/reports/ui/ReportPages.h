@@ -14,7 +14,6 @@
 class CalculationWindow;
 class Module1;
 class ReportWindow;
-class clsSiteProperties;
 class QLabel;
 
 namespace reports {
@@ -40,10 +39,6 @@ protected:
 private:
     PreviewStep m_step = PreviewStep::Close;
 };
-
-// The ten value texts of the site and report fields in label order: the
-// site properties when blnPrintFields is set, otherwise all empty.
-std::array<QString, 10> siteFieldTexts(const clsSiteProperties* properties);
 
 // Print Preview: page 1, then each page the last one asked for, built
 // afresh, one modal run at a time. Returns true when page 1's Print ended

@@ -1,11 +1,9 @@
 // The head-loss details: the texts of each term in both units, and the
 // search that leaves the terms of the first failing step of Calculate's own.
-#include "FakeUiServices.h"
 #include "ShippedSite.h"
-#include "TestFolder.h"
 
 #include "hydraulics/Hydraulics.h"
-#include "hydraulics/ui/Commands.h"
+#include "hydraulics/Search.h"
 #include "platform/ListControl.h"
 #include "reports/HeadLossDetails.h"
 
@@ -82,16 +80,12 @@ TEST(HeadLossDetails, CaptionsAndTermsColumnByColumn)
     }
 }
 
-TEST(HeadLossDetails, SearchStopsOneStepAboveCalculatesFlowAndFollowsTheInputs)
+using HeadLossDetailsOnShippedData = OnShippedData<>;
+
+TEST_F(HeadLossDetailsOnShippedData, SearchStopsOneStepAboveCalculatesFlowAndFollowsTheInputs)
 {
-    FakeUiServices fake;
-    TestFolder folder;
-    folder.copyShippedData();
-    PlainWindow w;
-    auto m = newStore(w);
-    loadShippedData(*m, folder.path());
-    chooseShippedSite(*m, w, 4);
-    hydraulics::cmdCalculate_Click(*m, w);
+    chooseSite(4);
+    calculate();
 
     const float point = hydraulics::SearchFlowPerNozzle(*m, w, 0, 4);
     EXPECT_FLOAT_EQ(point, m->sngCurrentGPM[4]);
@@ -107,11 +101,11 @@ TEST(HeadLossDetails, SearchStopsOneStepAboveCalculatesFlowAndFollowsTheInputs)
     EXPECT_GT(nozzleLoss, 0.0f);
 
     // A changed selection counts at once, without a Calculate.
-    PlainWindow::choose(w.nozzle, "Vapor Recovery Nozzle 3/4 in");
+    PlainInputs::choose(w.nozzle, "Vapor Recovery Nozzle 3/4 in");
     reports::SearchHeadLossDetails(*m, w);
     EXPECT_NE(m->sngNozzleLoss, nozzleLoss);
     EXPECT_NE(m->sngNozzleFlow, failing);
-    PlainWindow::choose(w.nozzle, "None");
+    PlainInputs::choose(w.nozzle, "None");
     reports::SearchHeadLossDetails(*m, w);
     EXPECT_EQ(reports::detailsTexts(*m, true).values[8], "O/R");
 }

@@ -9,10 +9,6 @@
 // arithmetic changed.
 #include "ShippedSite.h"
 
-#include "FakeUiServices.h"
-#include "TestFolder.h"
-#include "hydraulics/ui/Commands.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -24,7 +20,7 @@ namespace {
 struct WorkedSite {
     const char* name;
     int nozzles;
-    std::function<void(PlainWindow&)> change; // applied to the typical site
+    std::function<void(PlainInputs&)> change; // applied to the typical site
     std::vector<std::pair<int, float>> gpm;   // nozzles operating, GPM per nozzle
     float lpmOfOne;                           // LPM per nozzle, one nozzle operating
     // Total dynamic head (ft) of the last evaluation: the first step past
@@ -33,47 +29,47 @@ struct WorkedSite {
     float lastHead;
 };
 
-void chooseAll(PlainWindow& w, const char* leak, const char* dispenser, const char* dispOthers, const char* nozzle,
+void chooseAll(PlainInputs& w, const char* leak, const char* dispenser, const char* dispOthers, const char* nozzle,
                const char* breakAway, const char* pumpOthers, const char* hose)
 {
     const std::pair<platform::PlainList*, const char*> picks[] = {
         {&w.leak, leak},           {&w.dispenser, dispenser},   {&w.dispOthers, dispOthers}, {&w.nozzle, nozzle},
         {&w.breakAway, breakAway}, {&w.pumpOthers, pumpOthers}, {&w.hoseSize, hose}};
     for (const auto& [list, text] : picks)
-        PlainWindow::choose(*list, text);
+        PlainInputs::choose(*list, text);
 }
 
-void metric(PlainWindow& w) { w.settings.us = false; }
+void metric(PlainInputs& w) { w.settings.us = false; }
 
 // clang-format off: a site a case, its figures on one line
 const WorkedSite kSites[] = {
     // 3/4 HP, 2 in fibreglass trunk 150 ft and branches 60 ft with fittings,
     // ball valve, two branches, 12 ft hose.
-    {"Typical", 8, [](PlainWindow&) {}, {{1, 11.8f}, {4, 9.7f}, {8, 6.9f}}, 44.7f, 66.6469116f},
+    {"Typical", 8, [](PlainInputs&) {}, {{1, 11.8f}, {4, 9.7f}, {8, 6.9f}}, 44.7f, 66.6469116f},
     {"TwoPumpsBothValvesSteel", 12,
-     [](PlainWindow& w) {
-         PlainWindow::choose(w.pumps, "STP 1.5 HP 60Hz");
-         PlainWindow::choose(w.quantity, "2");
+     [](PlainInputs& w) {
+         PlainInputs::choose(w.pumps, "STP 1.5 HP 60Hz");
+         PlainInputs::choose(w.quantity, "2");
          w.swing = 1;
          w.hoseLen = "0";
-         PlainWindow::choose(w.noOfBranches, "4");
+         PlainInputs::choose(w.noOfBranches, "4");
          w.piping.setListIndex(0);
          w.trunk.setListIndex(3);
          w.branch.setListIndex(2);
      },
      {{1, 14.3f}, {6, 12.3f}, {12, 9.3f}}, 54.1f, 115.490776f},
     {"BasicMode", 6,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          w.advance = false;
          w.basic = true;
          w.pipeSize.setListIndex(1);
          w.pipeLen = "200";
-         PlainWindow::choose(w.pumps, "STP 1/3 HP 60Hz");
+         PlainInputs::choose(w.pumps, "STP 1/3 HP 60Hz");
          w.hoseLen = "100";
      },
      {{1, 9.5f}, {3, 8.1f}, {6, 5.9f}}, 36.0f, 55.8728943f},
     {"MetricEntries", 10,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          metric(w);
          w.trunkLength = "45.7";
          w.branchLength = "18.3";
@@ -84,10 +80,10 @@ const WorkedSite kSites[] = {
      },
      {{1, 11.9f}, {5, 8.9f}, {10, 5.9f}}, 45.0f, 61.4418564f},
     {"ThreePumps50HzSwingCheck", 20,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          w.fiftyHz = true;
-         PlainWindow::choose(w.pumps, "STP 2 HP 50Hz");
-         PlainWindow::choose(w.quantity, "3");
+         PlainInputs::choose(w.pumps, "STP 2 HP 50Hz");
+         PlainInputs::choose(w.quantity, "3");
          w.trunk.setListIndex(4);
          w.branch.setListIndex(2);
          w.trunkLength = "300";
@@ -97,18 +93,18 @@ const WorkedSite kSites[] = {
      },
      {{1, 12.3f}, {10, 9.3f}, {20, 6.2f}}, 46.6f, 97.3195648f},
     {"DieselCommercialFourPumps", 40,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          w.settings.gas = false;
          w.settings.componentList = 2;
-         PlainWindow::choose(w.pumps, "STP 2 HP 60Hz");
-         PlainWindow::choose(w.quantity, "4");
+         PlainInputs::choose(w.pumps, "STP 2 HP 60Hz");
+         PlainInputs::choose(w.quantity, "4");
          chooseAll(w, "High Flow Leak Detector", "Commercial Dispenser 1 in", "High Flow Filter 1 in",
                    "High Flow Nozzle 1 1/4 in", "Breakaway 1 1/4 in", "Check Valve 3 in", "1 1/4");
          w.hoseLen = "100";
          w.piping.setListIndex(0);
          w.trunk.setListIndex(4);
          w.branch.setListIndex(3);
-         PlainWindow::choose(w.noOfBranches, "6");
+         PlainInputs::choose(w.noOfBranches, "6");
          const char* trunkFittings[4] = {"0", "6", "2", "2"};
          const char* branchFittings[4] = {"2", "2", "1", "1"};
          for (int k = 0; k < 4; ++k) {
@@ -120,33 +116,33 @@ const WorkedSite kSites[] = {
     // A nozzle of the American list only, with the Commercial list chosen,
     // adds no loss.
     {"NozzleOffTheChosenList", 6,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          w.settings.componentList = 2;
-         PlainWindow::choose(w.nozzle, "Vapor Recovery Nozzle 3/4 in");
+         PlainInputs::choose(w.nozzle, "Vapor Recovery Nozzle 3/4 in");
      },
      {{1, 13.3f}, {3, 11.4f}, {6, 8.6f}}, 50.3f, 70.6338272f},
     // Only the piping and the rise: the largest pumps on 4 in steel.
     {"EveryComponentNone", 40,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          for (auto* l : {&w.leak, &w.dispenser, &w.dispOthers, &w.nozzle, &w.breakAway, &w.pumpOthers,
                          &w.hoseSize})
              l->setListIndex(0);
-         PlainWindow::choose(w.pumps, "STP 2 HP 60Hz");
-         PlainWindow::choose(w.quantity, "4");
+         PlainInputs::choose(w.pumps, "STP 2 HP 60Hz");
+         PlainInputs::choose(w.quantity, "4");
          w.hoseLen = "0";
          w.piping.setListIndex(0);
          w.trunk.setListIndex(4);
          w.branch.setListIndex(4);
          w.ball = 0;
-         PlainWindow::choose(w.noOfBranches, "1");
+         PlainInputs::choose(w.noOfBranches, "1");
      },
      {{1, 550.8f}, {20, 27.5f}, {40, 13.7f}}, 2085.1f, 68.9805527f},
     {"DieselMetricBasic50Hz", 5,
-     [](PlainWindow& w) {
+     [](PlainInputs& w) {
          metric(w);
          w.settings.gas = false;
          w.fiftyHz = true;
-         PlainWindow::choose(w.pumps, "STP 1/3 HP 50Hz");
+         PlainInputs::choose(w.pumps, "STP 1/3 HP 50Hz");
          chooseAll(w, "Mechanical Leak Detector", "Retail Dispenser", "Filter 30 Micron",
                    "Automatic Nozzle 3/4 in", "Breakaway 3/4 in", "Inline Strainer 2 in", "3/4");
          w.hoseLen = "0";
@@ -171,7 +167,7 @@ TEST(WorkedValues, FlowPerNozzleOnTheShippedData)
     folder.copyShippedData();
     for (const WorkedSite& site : kSites) {
         SCOPED_TRACE(site.name);
-        PlainWindow w;
+        PlainInputs w;
         auto m = newStore(w);
         loadShippedData(*m, folder.path());
         // The window's piping lists offer every size of the shipped file.
@@ -186,7 +182,8 @@ TEST(WorkedValues, FlowPerNozzleOnTheShippedData)
         m->objConfigureData->setData(w.settings.gas);
         m->objConfigureData->setComponentList(uint8_t(w.settings.componentList));
 
-        hydraulics::cmdCalculate_Click(*m, w);
+        int16_t plotted = m->intPlotNozzles;
+        calculateOnStore(*m, w, plotted);
 
         for (const auto& [n, gpm] : site.gpm)
             EXPECT_EQ(m->sngCurrentGPM[size_t(n)], gpm) << n << " nozzles";

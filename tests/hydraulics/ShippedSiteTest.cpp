@@ -2,25 +2,17 @@
 // tables, Calculate solves 1 to 12 nozzles and makes the first baseline.
 #include "ShippedSite.h"
 
-#include "FakeUiServices.h"
-#include "TestFolder.h"
 #include "hydraulics/Hydraulics.h"
-#include "hydraulics/ui/Commands.h"
 #include "platform/NumText.h"
 
 #include <gtest/gtest.h>
 
-TEST(ShippedSite, CalculateGivesPlausibleAndStableFlows)
-{
-    FakeUiServices fake;
-    TestFolder folder;
-    folder.copyShippedData();
-    PlainWindow w;
-    auto m = newStore(w);
-    loadShippedData(*m, folder.path());
-    chooseShippedSite(*m, w, 12);
+using ShippedSite = OnShippedData<>;
 
-    hydraulics::cmdCalculate_Click(*m, w);
+TEST_F(ShippedSite, CalculateGivesPlausibleAndStableFlows)
+{
+    chooseSite(12);
+    calculate();
     EXPECT_TRUE(fake.messages.empty());
 
     // Each extra nozzle shares the pump: the flow per nozzle never rises.
