@@ -421,8 +421,8 @@ bool stillAsChecked(const WriteCheck& target, const QByteArray& name)
 bool flagsRefused(int reason) { return reason == EINVAL || reason == ENOSYS; }
 
 // Puts the new file at the target's name only while the name holds what the
-// check found. 0 when it stands there, else the errno of the failure, -1
-// when the name held something else.
+// check found. 0 when it stands there, else the errno of the failure, or
+// below 0 when the name held something else.
 int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray& to)
 {
     if (target.existed) {
@@ -437,9 +437,11 @@ int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray&
                 ::unlink(from.constData());
                 return 0;
             }
-            // Not the file checked: it goes back to its name untouched.
-            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0)
-                ::rename(from.constData(), to.constData());
+            // Not the file checked: it goes back to its name untouched (-2:
+            // it could not, and stands at the new file's name).
+            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0
+                && ::rename(from.constData(), to.constData()) != 0)
+                return -2;
             return -1;
         }
         const int reason = errno;
@@ -496,8 +498,10 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
     if (!file.close())
         return fail(qt_error_string(errno));
     // On a failure the new file is at its own name again (or gone), and
-    // removed there.
+    // removed there; what another put at the name is never removed.
     const int taken = takeName(target, file.name(), QFile::encodeName(target.path));
+    if (taken == -2)
+        file.release();
     if (taken != 0)
         return fail(taken < 0 ? QStringLiteral("something else was put at its name while it was being written")
                               : qt_error_string(taken));
