@@ -1,15 +1,20 @@
 #include "TextFile.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 
@@ -36,13 +41,21 @@ QString inside(const QString& folder, const QString& name)
         return name;
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
 }
+
+// Whether an entry of any kind stands at the path, a link counting as itself
+// wherever it leads.
+bool entryAt(const QString& path)
+{
+    struct stat st{};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
 } // namespace
 
 QString resolveCase(const QString& path)
 {
     QString p = path;
     p.replace('\\', '/');
-    if (QFileInfo::exists(p))
+    if (entryAt(p))
         return p;
     const QStringList parts = p.split('/');
     QString current;
@@ -56,7 +69,7 @@ QString resolveCase(const QString& path)
         if (part.isEmpty())
             continue;
         const QString exact = inside(current, part);
-        if (!QFileInfo::exists(exact)) {
+        if (!entryAt(exact)) {
             const QDir dir(current.isEmpty() ? QStringLiteral(".") : current);
             const QStringList entries =
                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
@@ -96,11 +109,11 @@ QString fileNameOf(const QString& path)
 
 namespace {
 // An open and a sync, each taken up again when a signal interrupts it.
-int openRetried(const QByteArray& name, int flags)
+int openRetried(const QByteArray& name, int flags, mode_t rights = 0)
 {
     int fd = -1;
     do
-        fd = ::open(name.constData(), flags);
+        fd = ::open(name.constData(), flags, rights);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -124,12 +137,29 @@ ReadStatus openRegularFile(const QString& path, QFile& file)
     // The file can still be swapped for a FIFO before the open: opened
     // without waiting, the descriptor itself says what it is.
     const QByteArray name = QFile::encodeName(info.filePath());
-    int fd = openRetried(name, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    int fd = openRetried(name, kFlags);
     // A regular file under another's write lease (a share's oplock) refuses
-    // an open that will not wait: it is opened as any program would, waiting
-    // for the lease to be given up.
-    if (fd < 0 && errno == EWOULDBLOCK && QFileInfo(info.filePath()).isFile())
-        fd = openRetried(name, O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    // an open that will not wait, and the refusal asks the holder to give it
+    // up. It is tried again, never waiting, with a short pause between tries:
+    // an open that waited for the lease could wait for good on a FIFO put at
+    // the name meanwhile, and a holder that never lets go is left by the
+    // system only after its lease-break time.
+    if (fd < 0 && errno == EWOULDBLOCK) {
+        QElapsedTimer waited;
+        waited.start();
+        int pauseMs = 1;
+        while (fd < 0 && errno == EWOULDBLOCK && waited.elapsed() < kLeaseWaitMs) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            pauseMs = std::min(pauseMs * 2, 100);
+            // Nothing but a regular file is opened (a device may act on an
+            // open), whatever was put at the name during the pause.
+            struct stat now{};
+            if (::stat(name.constData(), &now) != 0 || !S_ISREG(now.st_mode))
+                return ReadStatus::Missing;
+            fd = openRetried(name, kFlags);
+        }
+    }
     if (fd < 0)
         return QFileInfo(info.filePath()).isFile() ? ReadStatus::CannotOpen : ReadStatus::Missing;
     struct stat st{};
@@ -232,32 +262,59 @@ ReadStatus readLines(const QString& path, QStringList& lines)
     return ReadStatus::Ok;
 }
 
-QString writeTarget(const QString& path, QString* error)
+namespace {
+// writeTarget's look at the name, with what it found.
+WriteCheck lookAt(const QString& path, QString* error)
 {
+    WriteCheck check;
     const QString resolved = resolveCase(path);
     const QByteArray name = QFile::encodeName(resolved);
     struct stat st{};
     if (::stat(name.constData(), &st) == 0) {
-        if (S_ISREG(st.st_mode))
-            return QFileInfo(resolved).canonicalFilePath();
+        if (S_ISREG(st.st_mode)) {
+            check.path = QFileInfo(resolved).canonicalFilePath();
+            check.existed = true;
+            check.device = st.st_dev;
+            check.inode = st.st_ino;
+            check.rights = st.st_mode & 07777;
+            return check;
+        }
         if (error)
             *error = QStringLiteral("it is not a regular file");
-        return QString();
+        return check;
     }
     const int reason = errno;
     if (reason == ENOENT) {
         // Nothing there yet: a new file. A link that leads nowhere is refused
         // rather than followed to wherever it points.
         struct stat link{};
-        if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
-            return resolved;
+        if (::lstat(name.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) {
+            check.path = resolved;
+            return check;
+        }
         if (error)
             *error = QStringLiteral("it is a link to a file that does not exist");
-        return QString();
+        return check;
     }
     if (error)
         *error = qt_error_string(reason);
-    return QString();
+    return check;
+}
+} // namespace
+
+QString writeTarget(const QString& path, QString* error) { return lookAt(path, error).path; }
+
+WriteCheck checkWriteTarget(const QString& path, QString* error)
+{
+    WriteCheck check = lookAt(path, error);
+    // The user's own rights decide, as the system's access check gives them
+    // (root may write a read-only file, a read-only mount refuses everyone).
+    if (check.existed && ::access(QFile::encodeName(check.path).constData(), W_OK) != 0) {
+        if (error)
+            *error = QStringLiteral("Existing file %1 is not writable").arg(check.path);
+        check.path.clear();
+    }
+    return check;
 }
 
 bool syncFolderOf(const QString& path, QString* error)
@@ -277,6 +334,187 @@ bool syncFolderOf(const QString& path, QString* error)
     return false;
 }
 
+namespace {
+// A new file beside a target, named after it (the same suffix, so that a
+// program that goes by it keeps the kind), removed unless kept.
+class NewFileBeside {
+public:
+    NewFileBeside() = default;
+    NewFileBeside(const NewFileBeside&) = delete;
+    NewFileBeside& operator=(const NewFileBeside&) = delete;
+    ~NewFileBeside()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (!m_name.isEmpty())
+            ::unlink(m_name.constData());
+    }
+
+    // Makes it, for writing, with `rights` (less the umask); false with
+    // errno set when it could not be made.
+    bool make(const QString& target, mode_t rights)
+    {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+        const QFileInfo final(target);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            QString tag;
+            for (int k = 0; k < 6; ++k)
+                tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
+            const QString name = final.suffix().isEmpty() ? final.fileName() + QLatin1Char('-') + tag
+                                                          : final.completeBaseName() + QLatin1Char('-') + tag
+                                                                + QLatin1Char('.') + final.suffix();
+            const QByteArray path = QFile::encodeName(final.dir().filePath(name));
+            m_fd = openRetried(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+            if (m_fd >= 0) {
+                m_name = path;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+    int fd() const { return m_fd; }
+    const QByteArray& name() const { return m_name; }
+    // Closes it; false with errno set when the system reports a late
+    // failure (a close that a signal interrupts has closed all the same).
+    bool close() { return ::close(std::exchange(m_fd, -1)) == 0 || errno == EINTR; }
+    // It now stands elsewhere, or is gone: nothing is left to remove.
+    void release() { m_name.clear(); }
+
+private:
+    int m_fd = -1;
+    QByteArray m_name;
+};
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* at = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, size_t(std::min<qsizetype>(left, qsizetype(1) << 30)));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        at += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Whether the checked target still holds what the check found: the same
+// regular file, or nothing.
+bool stillAsChecked(const WriteCheck& target, const QByteArray& name)
+{
+    struct stat st{};
+    if (::lstat(name.constData(), &st) != 0)
+        return errno == ENOENT && !target.existed;
+    return target.existed && S_ISREG(st.st_mode) && quint64(st.st_dev) == target.device
+           && quint64(st.st_ino) == target.inode;
+}
+
+// The file system takes no flags on a rename (or the system knows none).
+bool flagsRefused(int reason) { return reason == EINVAL || reason == ENOSYS; }
+
+// Puts the new file at the target's name only while the name holds what the
+// check found. 0 when it stands there, else the errno of the failure, or
+// below 0 when the name held something else.
+int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray& to)
+{
+    if (target.existed) {
+        // One step swaps the two: the name holds the new file, and the one
+        // that stood there comes to the new file's name, where it is judged.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+            struct stat out{};
+            const bool same = ::lstat(from.constData(), &out) == 0 && S_ISREG(out.st_mode)
+                              && quint64(out.st_dev) == target.device && quint64(out.st_ino) == target.inode;
+            if (same) {
+                // The old file, now at the new one's name, is let go.
+                ::unlink(from.constData());
+                return 0;
+            }
+            // Not the file checked: it goes back to its name untouched (-2:
+            // it could not, and stands at the new file's name).
+            if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0
+                && ::rename(from.constData(), to.constData()) != 0)
+                return -2;
+            return -1;
+        }
+        const int reason = errno;
+        if (!flagsRefused(reason) && reason != ENOENT)
+            return reason;
+        if (reason == ENOENT) {
+            // The checked file is gone: the name is free, and is taken as a
+            // new one's.
+            WriteCheck free = target;
+            free.existed = false;
+            return takeName(free, from, to);
+        }
+    } else {
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        const int reason = errno;
+        if (reason == EEXIST)
+            return -1;
+        if (!flagsRefused(reason))
+            return reason;
+    }
+    // Without the flags: the name is judged once more right before a plain
+    // rename.
+    if (!stillAsChecked(target, to))
+        return -1;
+    return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+} // namespace
+
+bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error, bool* replaced)
+{
+    if (replaced)
+        *replaced = false;
+    const auto fail = [error](const QString& reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    if (target.path.isEmpty())
+        return fail(QStringLiteral("no file to write"));
+    NewFileBeside file;
+    // A new file's rights are any new file's; one that replaces another is
+    // kept to its owner until it has the old one's rights.
+    if (!file.make(target.path, target.existed ? 0600 : 0666))
+        return fail(qt_error_string(errno));
+    if (target.existed && ::fchmod(file.fd(), mode_t(target.rights & keptRights)) != 0)
+        return fail(qt_error_string(errno));
+    // The new file must be whole and on the disk before it takes the old
+    // one's place.
+    if (!writeAll(file.fd(), bytes))
+        return fail(qt_error_string(errno));
+    if (!syncToDisk(file.fd(), error))
+        return false;
+    if (!file.close())
+        return fail(qt_error_string(errno));
+    // On a failure the new file is at its own name again (or gone), and
+    // removed there; what another put at the name is never removed.
+    const int taken = takeName(target, file.name(), QFile::encodeName(target.path));
+    if (taken == -2)
+        file.release();
+    if (taken != 0)
+        return fail(taken < 0 ? QStringLiteral("something else was put at its name while it was being written")
+                              : qt_error_string(taken));
+    file.release();
+    // The new name is on the disk only once its folder is.
+    if (!syncFolderOf(target.path, error)) {
+        if (replaced)
+            *replaced = true;
+        return false;
+    }
+    return true;
+}
+
 bool writeLines(const QString& path, const QStringList& lines, QString* error, bool* replaced)
 {
     if (replaced)
@@ -286,46 +524,11 @@ bool writeLines(const QString& path, const QStringList& lines, QString* error, b
         bytes += line.toLatin1();
         bytes += "\r\n";
     }
-    // QSaveFile would put a regular file in the place of a FIFO or a device.
-    const QString target = writeTarget(path, error);
-    if (target.isEmpty())
+    const WriteCheck target = checkWriteTarget(path, error);
+    if (target.path.isEmpty())
         return false;
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // QSaveFile::commit does not notice a failed flush of its buffer (a full
-    // disk) and would replace the file by a truncated one: flush first.
-    // The flush loses the system's reason; keep it from errno.
-    errno = 0;
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const int reason = errno;
-        if (error)
-            *error = reason != 0 ? qt_error_string(reason) : file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    // Nor does it heed a failed sync (a failing disk, a network file system
-    // out of room): the new file must be on the disk before it takes the old
-    // one's place.
-    if (!syncToDisk(file.handle(), error)) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    // The new name is on the disk only once its folder is.
-    if (!syncFolderOf(target, error)) {
-        if (replaced)
-            *replaced = true;
-        return false;
-    }
-    return true;
+    // The permission bits only: set-id and sticky bits are not carried over.
+    return replaceChecked(target, bytes, 0777, error, replaced);
 }
 
 LineStream LineStream::overText(QString text, Breaks breaks)

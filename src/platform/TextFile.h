@@ -15,7 +15,9 @@ namespace platform {
 QString joinPath(const QString& folder, const QString& relative);
 
 // The path with each existing component spelled as on disk, matched without
-// regard to letter case; components that do not exist stay as given.
+// regard to letter case; components that do not exist stay as given. An
+// entry at the exact name, a link that leads nowhere included, is always
+// taken before a twin that differs in case.
 QString resolveCase(const QString& path);
 
 // True when a regular file exists at the path (letter case ignored).
@@ -30,12 +32,19 @@ enum class ReadStatus { Ok, Missing, CannotOpen, TooLarge };
 // refused rather than loaded into memory.
 inline constexpr qint64 kMaxTextFileBytes = 32 * 1024 * 1024;
 
+// How long a read tries again to open a file another holds under a write
+// lease: the system breaks any lease after its lease-break time (45 s unless
+// set otherwise), and the tries end a little after that.
+inline constexpr int kLeaseWaitMs = 50 * 1000;
+
 // Opens a file that the program reads by name, for reading, only when a
 // regular file is at the path (letter case ignored): a FIFO, a device or a
 // folder counts as missing and is not opened. The open never waits (a FIFO
 // swapped in after the check would wait for a writer that may never come):
 // what it opened is judged again, and anything but a regular file is closed
-// and counts as missing. Every reader of a named file opens it so.
+// and counts as missing. A file under another's write lease is tried again,
+// never waiting, until the lease is given up or broken (kLeaseWaitMs at
+// most). Every reader of a named file opens it so.
 ReadStatus openRegularFile(const QString& path, QFile& file);
 
 // Asks the system to put what was written to the open file on the disk;
@@ -66,6 +75,34 @@ ReadStatus readBytes(const QString& path, QByteArray& bytes);
 // folder) or a link leads to nothing: a write never replaces either.
 QString writeTarget(const QString& path, QString* error = nullptr);
 
+// What a write found at its name when it began: where it lands and, when a
+// regular file stood there, which one, so that the replacement can tell at
+// its last step whether that file still stands there.
+struct WriteCheck {
+    QString path;         // where the write lands (writeTarget); empty: refused
+    bool existed = false; // a regular file stood there
+    quint64 device = 0;
+    quint64 inode = 0;
+    uint rights = 0; // its permission bits, set-id and sticky bits included
+};
+
+// writeTarget's look at the name, kept for the replacement; an existing file
+// the user may not write is refused too ("Existing file ... is not writable").
+WriteCheck checkWriteTarget(const QString& path, QString* error = nullptr);
+
+// Writes `bytes` to a new file beside the checked target (the same folder),
+// puts it on the disk and then in the target's place, then puts the folder on
+// the disk. The new file takes the old one's rights (those of `keptRights`),
+// or a new file's (0666 less the umask). The name is taken only if it still
+// holds what the check found: a file put there meanwhile is never
+// replaced, nor is a new file put at a name that was free (error: something
+// else was put at its name). On failure error (when given) says why and
+// nothing is left beside the target; the old file is untouched unless only
+// the folder's sync failed, when `replaced` (when given) says the new file
+// stands in its place.
+bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error = nullptr,
+                    bool* replaced = nullptr);
+
 // Puts the folder that holds `path` on the disk, so that a file renamed or
 // linked into it keeps its name through a power cut; false (and error, when
 // given, says why and that the new file may not be on the disk) when the
@@ -74,10 +111,11 @@ bool syncFolderOf(const QString& path, QString* error = nullptr);
 
 // Writes the lines, each followed by CR LF, replacing the file only when the
 // whole text was written and is on the disk, then puts its folder on the
-// disk. A target that is not a regular file is refused (writeTarget). On
-// failure error (when given) says why and the old file is untouched, unless
-// only the folder's sync failed: then the new file stands in its place but
-// may not survive a power cut, and `replaced` (when given) says so.
+// disk (checkWriteTarget, then replaceChecked keeping the permission bits).
+// A target that is not a regular file is refused (writeTarget). On failure
+// error (when given) says why and the old file is untouched, unless only the
+// folder's sync failed: then the new file stands in its place but may not
+// survive a power cut, and `replaced` (when given) says so.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr, bool* replaced = nullptr);
 
 // Sequential reading over lines already in memory, with an end-of-stream test.

@@ -1,82 +1,112 @@
 #include "PrintFile.h"
 
-#include "platform/TextFile.h"
-
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace reports {
 
 namespace {
 
 // A PDF is whole when it ends with its trailer and its cross-reference
-// table stands where the trailer says: a write that failed anywhere on the
-// way (a full disk) leaves it short, though the printer reports no error.
-bool wholePdf(const QString& path)
+// table stands where the trailer says: a printer that stopped anywhere on
+// the way leaves it short, though it reports no error.
+bool wholePdf(const QByteArray& pdf)
 {
-    QFile file;
-    if (platform::openRegularFile(path, file) != platform::ReadStatus::Ok || file.read(5) != "%PDF-")
+    if (!pdf.startsWith("%PDF-"))
         return false;
-    const qint64 size = file.size();
+    const qint64 size = pdf.size();
     const qint64 tailStart = std::max<qint64>(0, size - 1024);
-    if (!file.seek(tailStart))
-        return false;
-    const QByteArray tail = file.read(size - tailStart);
+    const QByteArray tail = pdf.mid(tailStart);
     const qsizetype eof = tail.lastIndexOf("%%EOF");
     const qsizetype startxref = tail.lastIndexOf("startxref");
     if (eof < 0 || !tail.mid(eof + 5).trimmed().isEmpty() || startxref < 0 || startxref > eof)
         return false;
     bool number = false;
     const qint64 xref = tail.mid(startxref + 9, eof - startxref - 9).trimmed().toLongLong(&number);
-    if (!number || xref <= 0 || xref >= tailStart + startxref || !file.seek(xref))
+    if (!number || xref <= 0 || xref >= tailStart + startxref)
         return false;
-    return file.read(4) == "xref";
+    return pdf.mid(xref, 4) == "xref";
+}
+
+// The whole content of the open file, read from its start; false with errno
+// set when a read failed.
+bool readAll(int fd, QByteArray& bytes)
+{
+    struct stat st{};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    bytes.resize(qsizetype(st.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return true;
 }
 
 } // namespace
 
-bool FileBeside::reserve(const QString& target)
+PrintFile::~PrintFile()
+{
+    if (m_memory >= 0)
+        ::close(m_memory);
+}
+
+bool PrintFile::reserve(const QString& target)
 {
     // A link is followed: the file it names is the one replaced.
-    m_target = platform::writeTarget(target, &m_error);
-    if (m_target.isEmpty())
+    m_target = platform::checkWriteTarget(target, &m_error);
+    if (m_target.path.isEmpty())
         return false;
-    const QFileInfo final(m_target);
-    // The same suffix, so that the printer keeps its output format.
-    const QString name = final.suffix().isEmpty()
-                             ? final.fileName() + QStringLiteral("-XXXXXX")
-                             : final.completeBaseName() + QStringLiteral("-XXXXXX.") + final.suffix();
-    m_file = std::make_unique<QTemporaryFile>(final.dir().filePath(name));
-    if (!m_file->open())
+    // A folder that takes no new file is refused before anything is drawn.
+    if (::access(QFile::encodeName(QFileInfo(m_target.path).absolutePath()).constData(), W_OK | X_OK) != 0) {
+        m_error = qt_error_string(errno);
         return false;
-    m_file->close();
+    }
+    // The document is drawn into memory, so that every write to the disk is
+    // the program's own and a failure there has its reason.
+    m_memory = ::memfd_create("print", MFD_CLOEXEC);
+    if (m_memory < 0) {
+        m_error = qt_error_string(errno);
+        return false;
+    }
     return true;
 }
 
-bool FileBeside::commit()
+QString PrintFile::error() const
 {
-    if (!m_file || !wholePdf(path()) || !platform::syncFileToDisk(path()))
+    return m_error.isEmpty() ? QStringLiteral("the printer did not finish the document") : m_error;
+}
+
+QString PrintFile::path() const { return m_memory < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(m_memory); }
+
+bool PrintFile::commit()
+{
+    if (m_memory < 0)
         return false;
-    const QByteArray from = QFile::encodeName(path());
-    const QByteArray to = QFile::encodeName(m_target);
-    struct stat old{};
-    mode_t rights = 0;
-    if (::stat(to.constData(), &old) == 0) {
-        rights = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        rights = 0666 & ~mask;
+    QByteArray pdf;
+    if (!readAll(m_memory, pdf)) {
+        m_error = qt_error_string(errno);
+        return false;
     }
-    // One step: the name holds the old file or the new one, never a part.
-    if (::chmod(from.constData(), rights) != 0 || std::rename(from.constData(), to.constData()) != 0)
-        return false;
-    m_file->setAutoRemove(false);
-    return platform::syncFolderOf(m_target, &m_error);
+    if (!wholePdf(pdf))
+        return false; // the printer's own failure, with no reason of the system's
+
+    // The old file's rights whole, set-id and sticky bits included.
+    return platform::replaceChecked(m_target, pdf, 07777, &m_error);
 }
 
 } // namespace reports

@@ -1,35 +1,47 @@
 #pragma once
-// A print to a file goes to a file of its own beside it, which takes the
-// file's place only once the whole document is in it: a failure, a Cancel
-// or the program's end on the way leave the old file as it was.
+// A print to a file is drawn into a file in memory, then written as every
+// other file the program writes (platform::replaceChecked): through a new
+// file beside it that takes its place only once the whole document is in it
+// and on the disk, and only while the name still holds what was checked
+// before the print began. A failure, a Cancel or the program's end on the
+// way leave the old file as it was, and a failure says the system's reason.
+
+#include "platform/TextFile.h"
 
 #include <QString>
-#include <QTemporaryFile>
-#include <memory>
 
 namespace reports {
 
-class FileBeside {
+class PrintFile {
 public:
-    // Reserves the file beside `target` (the file at the end of its links);
-    // false when the target is not a regular file (a FIFO, a device, a
-    // link that leads nowhere: nothing replaces them) or its folder takes
-    // no file.
+    PrintFile() = default;
+    PrintFile(const PrintFile&) = delete;
+    PrintFile& operator=(const PrintFile&) = delete;
+    ~PrintFile();
+
+    // Checks `target` (the file at the end of its links) as every write
+    // does and makes the file in memory the printer writes; false when the
+    // target is not a regular file (a FIFO, a device, a link that leads
+    // nowhere: nothing replaces them), is an existing file the user may not
+    // write, stands in a folder the user may not write in, or no file could
+    // be made.
     bool reserve(const QString& target);
-    QString path() const { return m_file ? m_file->fileName() : QString(); }
-    // Puts the written file in the place of the target, with the target's
-    // rights (a new file's rights as any other file the program writes),
-    // once it is whole and on the disk, then puts the folder on the disk.
-    // False when any step failed; only a failed sync of the folder leaves
-    // the new file in place.
+    // The name the printer writes to.
+    QString path() const;
+    // Writes the printed document in the place of the target, with the
+    // target's rights (a new file's rights as any other file the program
+    // writes), once it is whole, then puts the folder on the disk. False
+    // when any step failed; only a failed sync of the folder leaves the new
+    // file in place.
     bool commit();
-    // Why reserve or commit failed, when the system said.
-    QString error() const { return m_error; }
+    // Why reserve or commit failed; when neither did, the print stopped in
+    // the printer (the printer did not finish the document).
+    QString error() const;
 
 private:
-    QString m_target;
+    platform::WriteCheck m_target;
     QString m_error;
-    std::unique_ptr<QTemporaryFile> m_file; // removes what it holds unless committed
+    int m_memory = -1; // the printed document's file in memory
 };
 
 } // namespace reports

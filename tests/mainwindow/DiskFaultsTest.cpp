@@ -291,3 +291,50 @@ TEST_F(DiskFaultsTest, AFileSwappedForAFifoAsItIsOpenedHoldsNoReaderUp)
         load();
     }
 }
+
+TEST_F(DiskFaultsTest, ANodePutAtTheNameAsTheWriteEndsIsLeftAsItWasAndTheCommandFails)
+{
+    for (const WriteRoute& r : writeRoutes()) {
+        SCOPED_TRACE(r.name);
+        load();
+        calculate(6);
+        if (r.made)
+            folder.write(r.file, "the file as it was\r\n");
+        const QString path = folder.file(r.file);
+        const QByteArray kept = fileBytes(path);
+        ASSERT_FALSE(kept.isEmpty());
+        const QString where = QFileInfo(path).absolutePath();
+        const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        ui.messages.clear();
+        int swaps = 0;
+        unsigned long put = 0;
+        {
+            // Another process puts a FIFO at the name once the new file is
+            // ready to take it.
+            const SwappedAtRename swap(path);
+            r.run(path);
+            swaps = swap.swaps();
+            put = swap.inode();
+        }
+        ASSERT_EQ(swaps, 1) << "the command reached its rename";
+        struct stat at{};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &at), 0);
+        EXPECT_TRUE(S_ISFIFO(at.st_mode));
+        EXPECT_EQ(at.st_ino, put) << "the FIFO was replaced";
+        EXPECT_EQ(QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before)
+            << "nothing is left beside it";
+        const QString said = messages().empty() ? QString() : messages().back();
+        EXPECT_TRUE(said.startsWith(r.message)) << "the last message: " << said.toStdString();
+        if (QString(r.message) != QStringLiteral("File got corrupted")) {
+            EXPECT_TRUE(said.contains("something else was put at its name while it was being written"))
+                << said.toStdString();
+        }
+        if (r.leavesSiteUnsaved) {
+            EXPECT_FALSE(m->blnSaved);
+        }
+        ui.answers.clear();
+        ui.fileAnswers.clear();
+        QFile::remove(path);
+        writeBytes(path, kept);
+    }
+}

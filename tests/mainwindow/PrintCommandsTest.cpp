@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
@@ -332,8 +333,9 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
                 << "nothing is left beside it";
             ASSERT_EQ(ui.messages.size(), limit ? 2u : 1u) << testing::PrintToString(messages());
             if (limit) {
-                EXPECT_EQ(ui.messages[1].text,
-                          QStringLiteral("The print could not be completed: \"%1\" could not be written.").arg(target));
+                EXPECT_EQ(ui.messages[1].text, QStringLiteral("The print could not be completed: \"%1\" could not be "
+                                                              "written: the printer did not finish the document.")
+                                                   .arg(target));
                 EXPECT_EQ(ui.messages[1].caption, kAppTitle);
             }
             EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
@@ -507,6 +509,79 @@ TEST_F(PrintCommandsTest, AChoiceThatKeepsNoPagePrintsNothing)
                 EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
             }
     ui.printFile.clear();
+}
+
+TEST_F(PrintCommandsTest, AFailedPrintToAFileSaysTheSystemsReason)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    calculate(8);
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& target)> fault;
+        int reason;
+    } cases[] = {
+        {"a full disk", [](const QString& t) { return std::make_shared<WriteFails>(QFileInfo(t).path(), ENOSPC); },
+         ENOSPC},
+        {"a disk that fails the sync",
+         [](const QString& t) { return std::make_shared<SyncFails>(QFileInfo(t).path(), EIO); }, EIO},
+        {"a mount gone read-only", [](const QString& t) { return std::make_shared<RenameFails>(t, EROFS); }, EROFS},
+        {"an immutable file", [](const QString& t) { return std::make_shared<RenameFails>(t, EPERM); }, EPERM},
+        {"a folder the user may not write",
+         [](const QString& t) { return std::make_shared<OpenFails>(QFileInfo(t).path() + "/report-", EACCES, -1); },
+         EACCES},
+    };
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString target = dir.filePath("report.pdf");
+        {
+            QFile f(target);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(old);
+        }
+        ui.messages.clear();
+        ui.printFile = target;
+        ui.printerAnswers = {true};
+        {
+            const std::shared_ptr<void> fault = c.fault(target);
+            printReport();
+        }
+        EXPECT_EQ(bytesOf(target), old) << "the old file is kept";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"})
+            << "nothing is left beside it";
+        ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+        EXPECT_EQ(ui.messages[1].text,
+                  QStringLiteral("The print could not be completed: \"%1\" could not be written: %2.")
+                      .arg(target, qt_error_string(c.reason)));
+    }
+}
+
+TEST_F(PrintCommandsTest, APrintRefusesAReadOnlyFileAsEveryWriteDoes)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write a read-only file; run as another user";
+    calculate(8);
+    QTemporaryDir dir;
+    const QString target = dir.filePath("report.pdf");
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    {
+        QFile f(target);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(old);
+    }
+    ASSERT_TRUE(
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    ui.messages.clear();
+    ui.printFile = target;
+    ui.printerAnswers = {true};
+    printReport();
+    EXPECT_EQ(bytesOf(target), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"report.pdf"});
+    ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+    EXPECT_EQ(ui.messages[1].text, QStringLiteral("The print could not be completed: \"%1\" could not be written: "
+                                                  "Existing file %1 is not writable.")
+                                       .arg(target));
 }
 
 namespace {

@@ -151,12 +151,17 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
         const char* what;
         QString name;
         bool limitSize;
-        int syncError; // the sync to disk fails with it, when not 0
+        int syncError;   // the sync to disk fails with it, when not 0
+        int writeError;  // each write fails with it, when not 0
+        int renameError; // the rename into place fails with it, when not 0
     } cases[] = {
-        {"no room for the temporary file's name", longest, false, 0},
-        {"the disk fills during the write", QStringLiteral("data.txt"), true, 0},
-        {"the disk fails the sync", QStringLiteral("data.txt"), false, EIO},
-        {"a network file system runs out of room at the sync", QStringLiteral("data.txt"), false, ENOSPC},
+        {"no room for the temporary file's name", longest, false, 0, 0, 0},
+        {"the disk fills during the write", QStringLiteral("data.txt"), true, 0, 0, 0},
+        {"the disk fails the sync", QStringLiteral("data.txt"), false, EIO, 0, 0},
+        {"a network file system runs out of room at the sync", QStringLiteral("data.txt"), false, ENOSPC, 0, 0},
+        {"a full disk refuses the write", QStringLiteral("data.txt"), false, 0, ENOSPC, 0},
+        {"the file system turned read-only before the rename", QStringLiteral("data.txt"), false, 0, 0, EROFS},
+        {"an immutable file refuses its replacement", QStringLiteral("data.txt"), false, 0, 0, EPERM},
     };
     ASSERT_TRUE(faultInjectionLoaded());
     for (const Case& c : cases) {
@@ -165,6 +170,7 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
         ASSERT_EQ(dir.read(c.name), QByteArray("old\r\n")) << c.what;
         QString error;
         bool ok = true;
+        int failed = 0;
         {
             std::optional<FileSizeLimit> full;
             if (c.limitSize)
@@ -172,12 +178,21 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
             std::optional<SyncFails> failing;
             if (c.syncError)
                 failing.emplace(dir.path() + QLatin1Char('/'), c.syncError);
+            std::optional<WriteFails> unwritten;
+            if (c.writeError)
+                unwritten.emplace(dir.path() + QLatin1Char('/'), c.writeError);
+            std::optional<RenameFails> unrenamed;
+            if (c.renameError)
+                unrenamed.emplace(dir.file(c.name), c.renameError);
             ok = writeLines(dir.file(c.name), bigger, &error);
+            failed = (failing ? failing->failed() : 0) + (unwritten ? unwritten->failed() : 0)
+                     + (unrenamed ? unrenamed->failed() : 0);
         }
         EXPECT_FALSE(ok) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
-        if (c.syncError) {
-            EXPECT_EQ(error, qt_error_string(c.syncError)) << c.what;
+        if (const int reason = c.syncError + c.writeError + c.renameError) {
+            EXPECT_GE(failed, 1) << c.what << ": the fault took place";
+            EXPECT_EQ(error, qt_error_string(reason)) << c.what;
         }
         EXPECT_EQ(dir.read(c.name), QByteArray("old\r\n")) << c.what;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.name}) << c.what << ": no temporary left";
@@ -338,7 +353,7 @@ TEST(TextFile, AnOpenInterruptedOrRefusedForALeaseIsOpenedStill)
         OpenFails::Which which;
     } cases[] = {
         {"a signal interrupts the open", EINTR, 2, OpenFails::Which::Any},
-        {"another holds a write lease: an open that will not wait is refused", EWOULDBLOCK, -1,
+        {"another holds a write lease: opens that will not wait are refused until it lets go", EWOULDBLOCK, 3,
          OpenFails::Which::NonBlocking},
     };
     for (const Case& c : cases) {
@@ -363,4 +378,160 @@ TEST(TextFile, AnOpenInterruptedOrRefusedForALeaseIsOpenedStill)
     const OpenFails refusing(dir.file("data.txt"), EACCES, -1);
     QStringList lines;
     EXPECT_EQ(readLines(dir.file("data.txt"), lines), ReadStatus::CannotOpen);
+}
+
+TEST(TextFile, AnOpenTriedAgainForALeaseNeverWaitsOnAFifoPutAtTheName)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    TestFolder dir;
+    dir.write("data.txt", "one\r\n");
+    const QString path = dir.file("data.txt");
+    FifoWatch watch(path, FifoWatch::Made::Later);
+    ReadStatus status = ReadStatus::Ok;
+    {
+        // The first open meets a lease; by the next try a FIFO stands there.
+        const OpenFails leased(path, EWOULDBLOCK, 1, OpenFails::Which::NonBlocking);
+        const SwappedForFifo swap(path);
+        QStringList lines;
+        status = readLines(path, lines);
+        EXPECT_EQ(leased.failed(), 1);
+        EXPECT_EQ(swap.swaps(), 1);
+    }
+    EXPECT_EQ(status, ReadStatus::Missing);
+    EXPECT_FALSE(watch.readerWaited()) << "the open tried again waited for a writer";
+}
+
+TEST(TextFile, AnEntryAtTheExactNameIsTakenBeforeATwinInAnotherCase)
+{
+    TestFolder dir;
+    dir.write("X.TXT", "twin\r\n");
+    ASSERT_TRUE(QFile::link(dir.file("absent.txt"), dir.file("x.txt")));
+    const QString path = dir.file("x.txt");
+    EXPECT_EQ(resolveCase(path), path);
+    QString error;
+    EXPECT_FALSE(writeLines(path, {"new"}, &error));
+    EXPECT_EQ(error, "it is a link to a file that does not exist");
+    EXPECT_EQ(writeTarget(path), QString());
+    EXPECT_EQ(dir.read("X.TXT"), QByteArray("twin\r\n")) << "the twin was written";
+    EXPECT_FALSE(QFileInfo::exists(dir.file("absent.txt"))) << "the link was followed";
+    QStringList lines;
+    EXPECT_EQ(readLines(path, lines), ReadStatus::Missing);
+    EXPECT_FALSE(fileExists(path));
+    // Another spelling with no entry of its own still finds the twin or the link.
+    EXPECT_EQ(resolveCase(dir.file("X.txt")).compare(path, Qt::CaseInsensitive), 0);
+}
+
+namespace {
+// Writes "data.txt" (made first when `existed`) while another process puts
+// `node` at the name just before the new file takes it; the rename's flags
+// refused by the file system when `flagsRefused`.
+void expectNodePutAtTheNameSurvives(SwappedAtRename::Node node, bool existed, bool flagsRefused)
+{
+    TestFolder dir;
+    if (existed)
+        dir.write("data.txt", "old\r\n");
+    const QString path = dir.file("data.txt");
+    QString error;
+    bool ok = true;
+    unsigned long put = 0;
+    {
+        const SwappedAtRename swap(path, node);
+        std::optional<RenameFails> noFlags;
+        if (flagsRefused)
+            noFlags.emplace(path, EINVAL, RenameFails::Which::WithFlags);
+        ok = writeLines(path, {"new"}, &error);
+        ASSERT_EQ(swap.swaps(), 1) << "the node was put there";
+        put = swap.inode();
+        if (noFlags) {
+            EXPECT_GE(noFlags->failed(), 1);
+        }
+    }
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(error, "something else was put at its name while it was being written");
+    const Node at = nodeAt(path);
+    EXPECT_EQ(at.inode, put) << "the node put there was replaced";
+    EXPECT_EQ(S_ISFIFO(at.mode), node == SwappedAtRename::Node::Fifo);
+    EXPECT_EQ(S_ISCHR(at.mode), node == SwappedAtRename::Node::Device);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"data.txt"})
+        << "nothing is left beside it";
+}
+} // namespace
+
+TEST(TextFile, TheNameIsTakenOnlyWhileItHoldsWhatTheCheckFound)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    for (const bool existed : {true, false})
+        for (const bool flagsRefused : {false, true}) {
+            SCOPED_TRACE(std::string(existed ? "over a file" : "a new name")
+                         + (flagsRefused ? ", the rename's flags refused" : ""));
+            expectNodePutAtTheNameSurvives(SwappedAtRename::Node::Fifo, existed, flagsRefused);
+        }
+}
+
+TEST(TextFile, ADevicePutAtTheNameIsNeverReplaced)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    TestFolder probe;
+    if (::mknod(QFile::encodeName(probe.file("dev")).constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+        GTEST_SKIP() << "this user may not make device nodes; the FIFO's case covers the same path";
+    for (const bool existed : {true, false}) {
+        SCOPED_TRACE(existed ? "over a file" : "a new name");
+        expectNodePutAtTheNameSurvives(SwappedAtRename::Node::Device, existed, false);
+    }
+}
+
+TEST(TextFile, AFileSystemWithoutTheRenameFlagsIsWrittenAfterALastLook)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    for (const int refusal : {EINVAL, ENOSYS}) {
+        SCOPED_TRACE(refusal);
+        TestFolder dir;
+        dir.write("old.txt", "old\r\n");
+        dir.write("real.txt", "real\r\n");
+        ASSERT_TRUE(QFile::link(dir.file("real.txt"), dir.file("link.txt")));
+        for (const char* name : {"old.txt", "new.txt", "link.txt"}) {
+            const RenameFails noFlags(dir.path() + QLatin1Char('/'), refusal, RenameFails::Which::WithFlags);
+            QString error;
+            EXPECT_TRUE(writeLines(dir.file(name), {name}, &error)) << name << ": " << error.toStdString();
+            EXPECT_GE(noFlags.failed(), 1) << name;
+        }
+        EXPECT_EQ(dir.read("old.txt"), QByteArray("old.txt\r\n"));
+        EXPECT_EQ(dir.read("new.txt"), QByteArray("new.txt\r\n"));
+        EXPECT_EQ(dir.read("real.txt"), QByteArray("link.txt\r\n")) << "the file at the link's end is written";
+        EXPECT_TRUE(QFileInfo(dir.file("link.txt")).isSymLink());
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden),
+                  (QStringList{"link.txt", "new.txt", "old.txt", "real.txt"}));
+    }
+}
+
+TEST(TextFile, AWriteKeepsTheRightsOfTheFileItReplaces)
+{
+    TestFolder dir;
+    dir.write("kept.txt", "old\r\n");
+    const QByteArray kept = QFile::encodeName(dir.file("kept.txt"));
+    ASSERT_EQ(::chmod(kept.constData(), 02640), 0);
+    ASSERT_TRUE(writeLines(dir.file("kept.txt"), {"new"}));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ASSERT_TRUE(writeLines(dir.file("new.txt"), {"new"}));
+    struct stat st{};
+    ASSERT_EQ(::stat(kept.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u) << "the permission bits are kept, the set-id bit is not carried over";
+    ASSERT_EQ(::stat(QFile::encodeName(dir.file("new.txt")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+}
+
+TEST(TextFile, AReadOnlyFileIsNotReplacedForAUserWhoMayNotWriteIt)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write a read-only file; run as another user";
+    TestFolder dir;
+    dir.write("ro.txt", "old\r\n");
+    ASSERT_TRUE(QFile::setPermissions(dir.file("ro.txt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    QString error;
+    EXPECT_FALSE(writeLines(dir.file("ro.txt"), {"new"}, &error));
+    EXPECT_EQ(error, QStringLiteral("Existing file %1 is not writable").arg(dir.file("ro.txt")));
+    EXPECT_EQ(dir.read("ro.txt"), QByteArray("old\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ro.txt"});
 }

@@ -1,5 +1,5 @@
-// The C library's entry points through which a file is opened by name or put
-// on the disk, defined in every test program: the dynamic linker binds the
+// The C library's entry points through which a file is opened by name,
+// written, renamed or put on the disk, defined in every test program: the dynamic linker binds the
 // program's and Qt's calls to these, which pass them on to the library's own
 // (RTLD_NEXT) unless a guard of FaultInjection.h asks for a fault.
 
@@ -19,6 +19,7 @@
 #include <mutex>
 #include <string>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -46,6 +47,17 @@ struct Faults {
     int failTimes = 0;
     bool failNonBlocking = false;
     int failFailed = 0;
+    std::string writePart;
+    int writeError = 0;
+    int writeFailed = 0;
+    std::string renamePart;
+    int renameError = 0;
+    bool renameWithFlags = false;
+    int renameFailed = 0;
+    std::string nodePart;
+    bool nodeDevice = false;
+    int nodeSwaps = 0;
+    unsigned long nodeInode = 0;
 };
 
 // Made on first use: an open can come before the program's globals are made.
@@ -75,18 +87,36 @@ void take(std::string& slot, const QString& part, const char* kind)
     }
 }
 
+// The library's own rename: a swap made under the lock must not come back
+// through this program's.
+int realRename(const char* from, const char* to)
+{
+    static const auto next = nextDefinition<int (*)(const char*, const char*)>("rename");
+    return next(from, to);
+}
+
+// Puts a new node made beside `path` at the path; its inode, or 0 when it
+// could not be made or put there.
+unsigned long putNode(const char* path, bool device)
+{
+    const std::string made = std::string(path) + ".swap";
+    if ((device ? ::mknod(made.c_str(), S_IFCHR | 0600, makedev(1, 3)) : ::mkfifo(made.c_str(), 0600)) != 0)
+        return 0;
+    struct stat st{};
+    if (::lstat(made.c_str(), &st) != 0 || realRename(made.c_str(), path) != 0) {
+        ::unlink(made.c_str());
+        return 0;
+    }
+    return st.st_ino;
+}
+
 void swapForFifo(const char* path)
 {
     struct stat st{};
     if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return;
-    const std::string fifo = std::string(path) + ".swap";
-    if (::mkfifo(fifo.c_str(), 0600) != 0)
-        return;
-    if (std::rename(fifo.c_str(), path) == 0)
+    if (putNode(path, false) != 0)
         ++faults().swaps;
-    else
-        ::unlink(fifo.c_str());
 }
 
 // What an open of the path is to do: 0 to go on (after any swap), or the
@@ -108,6 +138,19 @@ int openFault(const char* path, int flags)
     return 0;
 }
 
+// Whether the path the open file was opened by holds the part.
+bool fileHolds(int fd, const std::string& part)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    if (n < 0)
+        return false;
+    path[n] = '\0';
+    return holds(path, part);
+}
+
 // Whether a sync of the open file is to fail; errno is set when it is.
 bool syncFails(int fd)
 {
@@ -118,18 +161,41 @@ bool syncFails(int fd)
     struct stat st{};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) != f.syncFolders)
         return false;
-    char link[64];
-    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    char path[PATH_MAX];
-    const ssize_t n = ::readlink(link, path, sizeof path - 1);
-    if (n < 0)
-        return false;
-    path[n] = '\0';
-    if (!holds(path, f.syncPart))
+    if (!fileHolds(fd, f.syncPart))
         return false;
     ++f.syncFailed;
     errno = f.syncError;
     return true;
+}
+
+// Whether a write to the open file is to fail; errno is set when it is.
+bool writeFails(int fd)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (f.writePart.empty() || !fileHolds(fd, f.writePart))
+        return false;
+    ++f.writeFailed;
+    errno = f.writeError;
+    return true;
+}
+
+// What a rename onto the path is to do, after any swap at it: 0 to go on, or
+// the errno it fails with.
+int renameFault(const char* to, unsigned flags)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (holds(to, f.nodePart) && f.nodeSwaps == 0) {
+        f.nodeInode = putNode(to, f.nodeDevice);
+        if (f.nodeInode != 0)
+            ++f.nodeSwaps;
+    }
+    if (holds(to, f.renamePart) && (!f.renameWithFlags || flags != 0)) {
+        ++f.renameFailed;
+        return f.renameError;
+    }
+    return 0;
 }
 
 // The mode argument is passed only with O_CREAT or O_TMPFILE (whose bits
@@ -201,6 +267,45 @@ OpenFails::OpenFails(const QString& part, int error, int times, Which which)
 OpenFails::~OpenFails() { release(&Faults::failPart); }
 int OpenFails::failed() const { return counted(&Faults::failFailed); }
 
+WriteFails::WriteFails(const QString& part, int error)
+{
+    const std::lock_guard<std::mutex> held(faults().lock);
+    take(faults().writePart, part, "write failure");
+    faults().writeError = error;
+    faults().writeFailed = 0;
+}
+WriteFails::~WriteFails() { release(&Faults::writePart); }
+int WriteFails::failed() const { return counted(&Faults::writeFailed); }
+
+RenameFails::RenameFails(const QString& part, int error, Which which)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    take(f.renamePart, part, "rename failure");
+    f.renameError = error;
+    f.renameWithFlags = which == Which::WithFlags;
+    f.renameFailed = 0;
+}
+RenameFails::~RenameFails() { release(&Faults::renamePart); }
+int RenameFails::failed() const { return counted(&Faults::renameFailed); }
+
+SwappedAtRename::SwappedAtRename(const QString& part, Node node)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    take(f.nodePart, part, "swap at a rename");
+    f.nodeDevice = node == Node::Device;
+    f.nodeSwaps = 0;
+    f.nodeInode = 0;
+}
+SwappedAtRename::~SwappedAtRename() { release(&Faults::nodePart); }
+int SwappedAtRename::swaps() const { return counted(&Faults::nodeSwaps); }
+unsigned long SwappedAtRename::inode() const
+{
+    const std::lock_guard<std::mutex> held(faults().lock);
+    return faults().nodeInode;
+}
+
 extern "C" {
 
 int fsync(int fd)
@@ -213,6 +318,41 @@ int fdatasync(int fd)
 {
     static const auto next = nextDefinition<int (*)(int)>("fdatasync");
     return syncFails(fd) ? -1 : next(fd);
+}
+
+ssize_t write(int fd, const void* bytes, size_t count)
+{
+    static const auto next = nextDefinition<ssize_t (*)(int, const void*, size_t)>("write");
+    return writeFails(fd) ? -1 : next(fd, bytes, count);
+}
+
+int rename(const char* from, const char* to)
+{
+    if (const int error = renameFault(to, 0)) {
+        errno = error;
+        return -1;
+    }
+    return realRename(from, to);
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to)
+{
+    static const auto next = nextDefinition<int (*)(int, const char*, int, const char*)>("renameat");
+    if (const int error = renameFault(to, 0)) {
+        errno = error;
+        return -1;
+    }
+    return next(fromDir, from, toDir, to);
+}
+
+int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
+{
+    static const auto next = nextDefinition<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    if (const int error = renameFault(to, flags)) {
+        errno = error;
+        return -1;
+    }
+    return next(fromDir, from, toDir, to, flags);
 }
 
 #define TDR_INTERPOSE_OPEN(name)                                                        \

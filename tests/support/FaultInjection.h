@@ -1,7 +1,8 @@
 #pragma once
 // Faults that a failing disk or another process would cause, on the files a
 // test names, each asked for while a guard lives. FaultInjection.cpp defines
-// the C library's open, fsync and fdatasync in every test program, where they
+// the C library's open, write, rename, fsync and fdatasync in every test
+// program, where they
 // stand before the library's own for the program and for Qt alike; without a
 // guard they only pass each call on. At most one guard of each kind lives at
 // a time. A test first checks that the calls come through them, so that a
@@ -68,4 +69,42 @@ public:
     ~OpenFails();
     // How many opens it failed.
     int failed() const;
+};
+
+// While it lives, every write to an open file whose path holds `part` fails
+// with `error`, as on a full disk or a file system gone read-only.
+class WriteFails : faultinjection::Guard {
+public:
+    WriteFails(const QString& part, int error);
+    ~WriteFails();
+    // How many writes it failed.
+    int failed() const;
+};
+
+// While it lives, renames onto a path that holds `part` fail with `error`:
+// every one, or only those that ask for an exchange or for a name that must
+// be free (renameat2 with flags), as on a file system that knows no such
+// flags.
+class RenameFails : faultinjection::Guard {
+public:
+    enum class Which { Any, WithFlags };
+    RenameFails(const QString& part, int error, Which which = Which::Any);
+    ~RenameFails();
+    // How many renames it failed.
+    int failed() const;
+};
+
+// While it lives, the first rename onto a path that holds `part` finds
+// another process's node put at that path just before it, in the place of
+// whatever stood there: a FIFO, or a device node (the one that swallows what
+// is written; only a user who may make devices can).
+class SwappedAtRename : faultinjection::Guard {
+public:
+    enum class Node { Fifo, Device };
+    explicit SwappedAtRename(const QString& part, Node node = Node::Fifo);
+    ~SwappedAtRename();
+    // How many nodes it put (at most one).
+    int swaps() const;
+    // The node it put (0 before it put one).
+    unsigned long inode() const;
 };

@@ -49,9 +49,9 @@ public:
     bool begin()
     {
         if (!m_target.isEmpty()) {
-            if (!m_beside.reserve(m_target))
+            if (!m_file.reserve(m_target))
                 return fail();
-            m_printer.setOutputFileName(m_beside.path());
+            m_printer.setOutputFileName(m_file.path());
         }
         if (!m_painter.begin(&m_printer))
             return fail();
@@ -78,7 +78,7 @@ public:
         const bool ended = m_painter.end();
         if (!ended || m_printer.printerState() == QPrinter::Error)
             return fail();
-        if (!m_target.isEmpty() && !m_beside.commit())
+        if (!m_target.isEmpty() && !m_file.commit())
             return fail();
         return true;
     }
@@ -88,22 +88,20 @@ public:
             m_printer.abort();
             m_painter.end();
         }
-        // A printer's failure has the program's own message; a file names itself.
+        // A printer's failure has the program's own message; a file names
+        // itself and why.
         if (m_target.isEmpty())
             catalogue::ShowMessage(Msg::PrinterError);
-        else if (m_beside.error().isEmpty())
-            catalogue::ShowText(
-                QStringLiteral("The print could not be completed: \"%1\" could not be written.").arg(m_target));
         else
             catalogue::ShowText(QStringLiteral("The print could not be completed: \"%1\" could not be written: %2.")
-                                    .arg(m_target, m_beside.error()));
+                                    .arg(m_target, m_file.error()));
         return false;
     }
 
 private:
     QPrinter& m_printer;
     const QString m_target; // the file chosen, if the print goes to one
-    FileBeside m_beside;
+    PrintFile m_file;
     QPainter m_painter;
 };
 
