@@ -11,7 +11,9 @@
 //
 // Writers never lose the old file: they write a temporary and replace the file
 // only when complete. They return false, after a message, when the file could
-// not be written or the table has no record.
+// not be written or the table has no record. A new file that stands in the old
+// one's place though its folder could not be synced holds the table: they say
+// so and return true.
 //
 // Commits return false, after a message, when the editor's entries cannot make
 // a record (more than 255 points, a cell that is not a number); the table is

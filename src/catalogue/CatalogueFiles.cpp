@@ -82,9 +82,13 @@ bool writeKindFile(Module1& m, Kind kindCode)
         if (!recordformat::writeFile(path, lines, &error, &replaced))
             problem = error.isEmpty() ? QStringLiteral("the file could not be written") : error;
     });
-    if (!problem.isEmpty()) {
-        ShowText(QStringLiteral("The data file %1 was not written: %2.%3")
-                     .arg(path, problem, replaced ? QString() : QStringLiteral(" The file was left as it was.")));
+    // A new file that stands in the old one's place is what the table holds:
+    // only its folder's sync failed.
+    if (replaced)
+        ShowText(WrittenButNotSynced(QStringLiteral("The data file %1 was written").arg(path), problem));
+    else if (!problem.isEmpty()) {
+        ShowText(
+            QStringLiteral("The data file %1 was not written: %2. The file was left as it was.").arg(path, problem));
         return false;
     }
     m.intIndex = int16_t(last + 1);

@@ -69,9 +69,16 @@ bool mergeStandard(Module1& m, const QString& updateFile, const QString& existin
     if (merged)
         for (const Rec& r : *merged)
             recordformat::appendRecordLines(lines, r);
-    if (!merged || !recordformat::writeFile(existingFile, lines)) {
-        ShowText(failure);
-        return false;
+    QString error;
+    bool replaced = false;
+    if (!merged || !recordformat::writeFile(existingFile, lines, &error, &replaced)) {
+        if (!replaced) {
+            ShowText(failure);
+            return false;
+        }
+        // Only the folder's sync failed: the merged file stands in the old
+        // one's place, so the merge goes on as after a success.
+        ShowText(WrittenButNotSynced(QStringLiteral("The data file %1 was written").arg(existingFile), error));
     }
     m.intIndex = int16_t(merged->size());
     return true;

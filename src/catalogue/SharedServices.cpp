@@ -74,6 +74,11 @@ void ShowText(const QString& text)
     ui().messageBox(text, kAppTitle, platform::MsgButtons::OK, platform::MsgIcon::None);
 }
 
+QString WrittenButNotSynced(const QString& done, const QString& reason)
+{
+    return QStringLiteral("%1, but it may not survive a power cut (%2).").arg(done, reason);
+}
+
 void ShowHelpTopic(const QString& helpFile, const QString& topic)
 {
     if (!platform::fileExists(helpFile)) {

@@ -56,6 +56,11 @@ QString MessageText(Msg code);
 void ShowMessage(Msg code);
 // Shows a text of its own the same way: OK, application title, no icon.
 void ShowText(const QString& text);
+// What is said when a file was written and stands in the old one's place, but
+// its folder could not be put on the disk: `done` says what was written where
+// ("The site file ... was saved"), `reason` why the folder was not synced.
+// The command goes on as after a success, since the file holds what it wrote.
+QString WrittenButNotSynced(const QString& done, const QString& reason);
 
 // Opens a topic of the compiled help file, or shows HelpFileMissing.
 void ShowHelpTopic(const QString& helpFile, const QString& topic);

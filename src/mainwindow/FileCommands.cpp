@@ -63,8 +63,15 @@ std::optional<QString> frmMain::chooseSiteFile(const QString& title, SiteFileCho
 bool frmMain::saveSiteFile(const QString& path)
 {
     QString why;
-    if (sitefiles::WriteSiteFile(m, *this, path, &why))
+    bool replaced = false;
+    if (sitefiles::WriteSiteFile(m, *this, path, &why, &replaced))
         return true;
+    // The file stands and holds the values: they count as saved in it.
+    if (replaced) {
+        catalogue::ShowText(
+            catalogue::WrittenButNotSynced(QStringLiteral("The site file %1 was saved").arg(path), why));
+        return true;
+    }
     catalogue::ShowText(QStringLiteral("The site file %1 was not saved: %2.").arg(path, why));
     return false;
 }

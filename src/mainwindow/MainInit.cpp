@@ -237,10 +237,13 @@ void frmMain::WriteIniFile()
     bool replaced = false;
     // The file is replaced only by a complete one; when that fails, say so
     // rather than end as if the settings were kept.
-    if (!platform::writeLines(path, QStringList(lines.begin(), lines.end()), &error, &replaced))
-        catalogue::ShowText(QStringLiteral("The settings could not be saved in %1 (%2).%3")
-                                .arg(QDir::toNativeSeparators(platform::resolveCase(path)), error,
-                                     replaced ? QString() : QStringLiteral(" The file keeps the settings it had.")));
+    if (platform::writeLines(path, QStringList(lines.begin(), lines.end()), &error, &replaced))
+        return;
+    const QString where = QDir::toNativeSeparators(platform::resolveCase(path));
+    catalogue::ShowText(
+        replaced ? catalogue::WrittenButNotSynced(QStringLiteral("The settings were saved in %1").arg(where), error)
+                 : QStringLiteral("The settings could not be saved in %1 (%2). The file keeps the settings it had.")
+                       .arg(where, error));
 }
 
 // --- shut-down ---

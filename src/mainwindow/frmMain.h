@@ -331,6 +331,8 @@ private:
     // the command that asks is to stop (Cancel, or a save that failed).
     bool saveBeforeGoingOn();
     // Writes the site file; on failure says which file and why and returns false.
+    // A new file that stands though its folder could not be synced is saved,
+    // and said so.
     bool saveSiteFile(const QString& path);
     platform::FileDialogRequest siteFileDialog(const QString& title) const;
     // The name chosen in the site-file dialog (a file to open, a new site's

@@ -32,8 +32,10 @@ int indexOf(const platform::ListControl& list, const QString& text)
 
 } // namespace
 
-bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error)
+bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error, bool* replaced)
 {
+    if (replaced)
+        *replaced = false;
     SiteFileSource source;
     source.current = &w.currentGrid();
     source.gridMetric = w.currentGridMetric();
@@ -45,7 +47,7 @@ bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QStrin
     }
     const std::optional<QStringList> lines = buildSiteFileLines(source, error);
     // A file the reader would cut off is not written: the old one stays.
-    return lines && withinReadLimit(*lines, error) && platform::writeLines(strFile, *lines, error);
+    return lines && withinReadLimit(*lines, error) && platform::writeLines(strFile, *lines, error, replaced);
 }
 
 SiteFileRead ReadSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* why)

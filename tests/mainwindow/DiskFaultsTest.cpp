@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
@@ -78,7 +80,10 @@ protected:
                  ui.answers = {platform::MsgResult::Yes};
                  ui.fileAnswers.push_back(folder.file("SaveSiteInfo/new.txt"));
                  w->mnuNew_Click();
-                 EXPECT_EQ(ui.fileAnswers.size(), 1u) << "New stops before its dialog";
+                 if (saveStands)
+                     EXPECT_TRUE(ui.fileAnswers.empty()) << "New goes on to its dialog";
+                 else
+                     EXPECT_EQ(ui.fileAnswers.size(), 1u) << "New stops before its dialog";
              },
              "The site file ", true},
             {"an editor's OK", "Components/NOZZLE.DAT", false, [this](const QString&) { addNozzle(); },
@@ -103,6 +108,7 @@ protected:
     }
 
     TestFolder updates;
+    bool saveStands = false; // the site file's save is to stand, its folder's sync failed or not
 };
 
 } // namespace
@@ -144,16 +150,46 @@ TEST_F(DiskFaultsTest, AWriteThatCannotReachTheDiskKeepsTheOldFileAndSaysSo)
     }
 }
 
-TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskIsAFailureThatSaysSo)
+// When only the sync of the folder fails, the new file already stands in the
+// old one's place: what the program holds follows the disk, as after a
+// success, and one message says the file may not survive a power cut.
+TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHoldsWhatItWrote)
 {
+    const auto holds = [](const auto& table, const char* name) {
+        return std::any_of(table.begin(), table.end(), [&](const auto& r) { return r.strName == name; });
+    };
+    // What each command holds afterwards, by the route's name.
+    const std::map<std::string, std::function<void(const QString& path)>> heldAfter = {
+        {"File Save As over a site file",
+         [this](const QString& path) {
+             EXPECT_TRUE(m->blnSaved);
+             EXPECT_EQ(m->strSiteFile, path) << "the window names the file that holds its values";
+         }},
+        {"File Save", [this](const QString&) { EXPECT_TRUE(m->blnSaved); }},
+        {"the unsaved question of File New answered Yes",
+         [this](const QString&) { EXPECT_EQ(m->strSiteFile, folder.file("SaveSiteInfo/new.txt")); }},
+        {"an editor's OK",
+         [&](const QString&) {
+             EXPECT_TRUE(holds(m->udtNozzles, "Unwritten Nozzle")) << "the table keeps what was written";
+             EXPECT_TRUE(folder.read("Components/NOZZLE.DAT").contains("Unwritten Nozzle"));
+         }},
+        {"Options Update",
+         [&](const QString&) {
+             EXPECT_TRUE(holds(m->udtDispensers, "Updated Dispenser")) << "re-initialised from the merged file";
+         }},
+        {"the settings at File Exit", [this](const QString&) { EXPECT_TRUE(ui.ended); }},
+    };
+    saveStands = true;
     for (const WriteRoute& r : writeRoutes()) {
         SCOPED_TRACE(r.name);
         load();
         calculate(6);
         if (r.made)
             folder.write(r.file, "the file as it was\r\n");
+        const QByteArray old = folder.read(r.file);
         const QString path = folder.file(r.file);
         ui.messages.clear();
+        ui.ended = false;
         int failed = 0;
         {
             const SyncFails failing(QFileInfo(path).absolutePath(), EIO, SyncFails::Of::Folders);
@@ -161,18 +197,23 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskIsAFailureThatSaysSo)
             failed = failing.failed();
         }
         EXPECT_GE(failed, 1) << "the folder was synced";
-        const QString said = messages().empty() ? QString() : messages().back();
-        EXPECT_TRUE(said.startsWith(r.message)) << "the last message: " << said.toStdString();
-        // The merge's failure has a text of its own; every other names the
-        // reason and claims nothing of the old file.
-        if (QString(r.message) != QStringLiteral("File got corrupted")) {
-            EXPECT_TRUE(said.contains("Input/output error at the sync of its folder")) << said.toStdString();
-            EXPECT_TRUE(said.contains("may not be on the disk")) << said.toStdString();
-            EXPECT_FALSE(said.contains("left as it was") || said.contains("keeps the settings it had"))
-                << said.toStdString();
-        }
-        if (r.leavesSiteUnsaved) {
-            EXPECT_FALSE(m->blnSaved);
+        EXPECT_NE(folder.read(r.file), old) << "the new file stands";
+        const std::vector<QString> all = messages();
+        const QString said = all.empty() ? QString() : all.back();
+        EXPECT_TRUE(said.contains("Input/output error at the sync of its folder")) << said.toStdString();
+        const auto it = heldAfter.find(r.name);
+        if (it == heldAfter.end()) {
+            // A print holds nothing of what it wrote; it says what failed.
+            EXPECT_TRUE(said.startsWith(r.message)) << said.toStdString();
+        } else {
+            EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                    [](const QString& t) { return t.contains("may not survive a power cut"); }),
+                      1);
+            for (const QString& t : all)
+                EXPECT_FALSE(t.contains("was not written") || t.contains("was not saved")
+                             || t.contains("could not be saved") || t.contains("got corrupted"))
+                    << t.toStdString();
+            it->second(path);
         }
         ui.answers.clear();
         ui.fileAnswers.clear();

@@ -1,4 +1,5 @@
 #include "QtUiServices.h"
+#include "FileKindIcons.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -6,6 +7,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -168,7 +170,20 @@ namespace {
 std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode accept,
                                   QFileDialog::FileMode mode, QFileDialog::Options options = {})
 {
-    QFileDialog dialog(QApplication::activeWindow(), request.title, startPath(request), request.filter);
+    // A dialog starts listing its folder, and looks at the name it proposes,
+    // as it is built, with Qt's own icons, which open a file to find its type
+    // (a FIFO put there would hold the window for good). It is built in the
+    // root folder, which only root may fill, and goes to its own folder and
+    // name once the icons are the program's. A folder that is not there opens
+    // the working folder.
+    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::rootPath(), request.filter);
+    dialog.setIconProvider(&fileKindIcons());
+    const QFileInfo start(startPath(request));
+    const bool names = !start.filePath().isEmpty() && !start.isDir();
+    const QString folder = names ? start.absolutePath() : start.filePath();
+    dialog.setDirectory(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+    if (names)
+        dialog.selectFile(start.fileName());
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
     dialog.setOptions(options);
@@ -226,6 +241,7 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     NoPrintRange noRange;
     dialog.installEventFilter(&noRange);
+    const FileKindIconsInside icons(dialog);
     // The print commands show the hourglass before they ask for the printer.
     const ArrowWhileOpen arrow(m_hourglass);
     return dialog.exec() == QDialog::Accepted;
