@@ -34,12 +34,9 @@ inline Made makeDevice(const QString& path)
 inline QString deviceToLinkTo(const QString& ownPath)
 {
     switch (makeDevice(ownPath)) {
-    case Made::Yes:
-        return ownPath;
-    case Made::NotAllowed:
-        return QStringLiteral("/dev/null");
-    case Made::Failed:
-        break;
+    case Made::Yes: return ownPath;
+    case Made::NotAllowed: return QStringLiteral("/dev/null");
+    case Made::Failed: break;
     }
     return {};
 }
