@@ -20,6 +20,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/UiDialogs.h"
 #include "reports/ui/PrintCommands.h"
 #include "reports/ui/ReportPages.h"
 #include "reports/ui/frmDetails.h"
@@ -288,7 +289,7 @@ void frmMain::cmdDetails_Click()
         return;
     frmDetails details(m, *this, this);
     details.Form_Load();
-    ui().showModal(details);
+    platform::dialogs().showModal(details);
 }
 
 void frmMain::mnuPreview_Click()
@@ -315,7 +316,7 @@ void frmMain::openEditor(Kind kind)
     }
     frmEditor window(*model, m, this);
     window.Form_Load();
-    ui().showModal(window);
+    platform::dialogs().showModal(window);
 }
 
 void frmMain::mnuDispenser_Click() { openEditor(Kind::Dispenser); }
@@ -333,10 +334,10 @@ void frmMain::mnuSite_Click()
         return;
     frmSiteProperties dialog(*m.objSiteProperties, m, this);
     dialog.Form_Load();
-    ui().showModal(dialog);
+    platform::dialogs().showModal(dialog);
 }
 
-void frmMain::mnuData_Click() { ui().showModal(m_settings.dialog()); }
+void frmMain::mnuData_Click() { platform::dialogs().showModal(m_settings.dialog()); }
 
 void frmMain::mnuUpdate_Click()
 {
@@ -346,13 +347,13 @@ void frmMain::mnuUpdate_Click()
     if (!runPendingFieldChecks() || !saveBeforeGoingOn())
         return;
     frmUpdate dialog(m, this);
-    ui().showModal(dialog);
+    platform::dialogs().showModal(dialog);
 }
 
 void frmMain::mnuAbout_Click()
 {
     frmAbout about(this);
-    ui().showModal(about);
+    platform::dialogs().showModal(about);
 }
 
 void frmMain::mnuF1_Click()

@@ -1,17 +1,18 @@
 #pragma once
 // The one seam between the program and the desktop: message boxes, questions,
-// file and printer dialogs, modal showing, the hourglass, the help viewer and
-// the end of the program. Production installs QtUiServices; tests install a
-// scripted fake that answers from a script and records every call.
+// file dialogs, the hourglass, the help viewer and the end of the program.
+// The dialogs only windows show (a dialog shown modally, the printer dialog)
+// are the widget side's (platform/ui/UiDialogs.h), handed out by the same
+// services. Production installs QtUiServices; tests install a scripted fake
+// that answers from a script and records every call.
 
 #include <QString>
 #include <exception>
 #include <optional>
 
-class QDialog;
-class QPrinter;
-
 namespace platform {
+
+class UiDialogs;
 
 enum class MsgIcon { None, Exclamation, Question, Information, Critical };
 enum class MsgButtons { OK, OKCancel, YesNo, YesNoCancel };
@@ -39,11 +40,6 @@ public:
     // Open / Save dialogs: the chosen path, or nothing when cancelled.
     virtual std::optional<QString> openFileName(const FileDialogRequest& request) = 0;
     virtual std::optional<QString> saveFileName(const FileDialogRequest& request) = 0;
-    // The printer dialog, for a whole document (no page range, selection or
-    // current page to choose): false when cancelled.
-    virtual bool printerDialog(QPrinter& printer) = 0;
-    // Shows a dialog modally and returns its result code (QDialog::Accepted ...).
-    virtual int showModal(QDialog& dialog) = 0;
     // The screen's mouse pointer. One state, not a stack.
     virtual void setPointer(Pointer pointer) = 0;
     // Hands a compiled-help file and a topic path to a help viewer.
@@ -52,6 +48,9 @@ public:
     virtual void beep() = 0;
     // Ends the application without running any closing handler.
     virtual void endApplication(int exitCode) = 0;
+    // The widget side's dialogs (platform::dialogs() reaches them): none for
+    // services that show no windows.
+    virtual UiDialogs* dialogs() { return nullptr; }
 };
 
 // The services in force. Calling it before any is installed stops the

@@ -1,6 +1,7 @@
 // Every file the program writes through its own commands reaches the disk
 // before it replaces the old one, and no file it reads by name can hold it
 // up, whatever a failing disk or another process does meanwhile.
+#include "DeviceNodes.h"
 #include "FaultInjection.h"
 #include "FifoWatch.h"
 #include "SiteFileSupport.h"
@@ -14,7 +15,6 @@
 #include <functional>
 #include <map>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 namespace {
 
@@ -222,25 +222,54 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
 
 TEST_F(DiskFaultsTest, AWriteOntoWhatIsNotARegularFileIsRefusedAndLeavesItAsItWas)
 {
+    using devicenodes::Made;
     struct Target {
         const char* what;
-        std::function<bool(const QString& path)> make;
+        std::function<Made(const QString& path)> make;
         const char* reason;
     };
-    const auto fifo = [](const QString& path) { return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0; };
-    // The test's own device node, one that swallows what is written.
-    const auto device = [](const QString& path) {
-        return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    };
+    const auto made = [](bool ok) { return ok ? Made::Yes : Made::Failed; };
     const Target targets[] = {
-        {"a FIFO", fifo, "it is not a regular file"},
-        {"a device", device, "it is not a regular file"},
-        {"a link to a device",
-         [&](const QString& path) { return device(path + ".dev") && QFile::link(path + ".dev", path); },
+        {"a FIFO", [&](const QString& path) { return made(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0); },
          "it is not a regular file"},
-        {"a link that leads nowhere", [](const QString& path) { return QFile::link(path + ".absent", path); },
+        {"a device", devicenodes::makeDevice, "it is not a regular file"},
+        {"a link to a device",
+         [&](const QString& path) {
+             const QString device = devicenodes::deviceToLinkTo(path + ".dev");
+             return made(!device.isEmpty() && QFile::link(device, path));
+         },
+         "it is not a regular file"},
+        {"a link that leads nowhere", [&](const QString& path) { return made(QFile::link(path + ".absent", path)); },
          "it is a link to a file that does not exist"},
     };
+    // A failed look at the target ends its own case only.
+    const auto expectRefused = [&](const WriteRoute& r, const Target& t, const QString& path) {
+        struct stat before{};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
+        const QStringList entries =
+            QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+        ui.messages.clear();
+        r.run(path);
+        struct stat after{};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino) << "left as it was";
+        EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden),
+                  entries)
+            << "nothing made beside it";
+        const QString said = messages().empty() ? QString() : messages().back();
+        // The merge finds no catalogue file to merge into and writes none.
+        if (QString(r.message) == QStringLiteral("File got corrupted")) {
+            EXPECT_TRUE(said.endsWith("file does not exist")) << said.toStdString();
+        } else {
+            EXPECT_TRUE(said.startsWith(r.message)) << said.toStdString();
+            EXPECT_TRUE(said.contains(t.reason)) << said.toStdString();
+        }
+        if (r.leavesSiteUnsaved) {
+            EXPECT_FALSE(m->blnSaved);
+        }
+    };
+    QStringList skipped;
     for (const WriteRoute& r : writeRoutes()) {
         for (const Target& t : targets) {
             SCOPED_TRACE(std::string(r.name) + ", onto " + t.what);
@@ -251,30 +280,14 @@ TEST_F(DiskFaultsTest, AWriteOntoWhatIsNotARegularFileIsRefusedAndLeavesItAsItWa
             const QByteArray kept = fileBytes(path);
             QFile::remove(path);
             QFile::remove(path + ".dev");
-            ASSERT_TRUE(t.make(path)) << "root can make each of them";
-            struct stat before{};
-            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &before), 0);
-            const QStringList entries =
-                QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
-            ui.messages.clear();
-            r.run(path);
-            struct stat after{};
-            ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &after), 0);
-            EXPECT_EQ(after.st_mode, before.st_mode);
-            EXPECT_EQ(after.st_ino, before.st_ino) << "left as it was";
-            EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden),
-                      entries)
-                << "nothing made beside it";
-            const QString said = messages().empty() ? QString() : messages().back();
-            // The merge finds no catalogue file to merge into and writes none.
-            if (QString(r.message) == QStringLiteral("File got corrupted")) {
-                EXPECT_TRUE(said.endsWith("file does not exist")) << said.toStdString();
+            const Made target = t.make(path);
+            if (target == Made::NotAllowed) {
+                if (!skipped.contains(t.what))
+                    skipped << t.what;
+            } else if (target != Made::Yes) {
+                ADD_FAILURE() << "the target could not be made";
             } else {
-                EXPECT_TRUE(said.startsWith(r.message)) << said.toStdString();
-                EXPECT_TRUE(said.contains(t.reason)) << said.toStdString();
-            }
-            if (r.leavesSiteUnsaved) {
-                EXPECT_FALSE(m->blnSaved);
+                expectRefused(r, t, path);
             }
             ui.answers.clear();
             ui.fileAnswers.clear();
@@ -284,6 +297,8 @@ TEST_F(DiskFaultsTest, AWriteOntoWhatIsNotARegularFileIsRefusedAndLeavesItAsItWa
                 writeBytes(path, kept);
         }
     }
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.join(", ").toStdString() << ": " << devicenodes::kSkipReason;
 }
 
 TEST_F(DiskFaultsTest, AFileSwappedForAFifoAsItIsOpenedHoldsNoReaderUp)

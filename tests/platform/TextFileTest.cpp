@@ -1,5 +1,6 @@
 #include "platform/TextFile.h"
 
+#include "DeviceNodes.h"
 #include "FaultInjection.h"
 #include "FifoWatch.h"
 #include "FileSizeLimit.h"
@@ -12,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 using namespace platform;
 
@@ -234,34 +234,47 @@ Node nodeAt(const QString& path)
 
 TEST(TextFile, AWriteNeverReplacesWhatIsNotARegularFile)
 {
+    using devicenodes::Made;
     struct Case {
         const char* what;
-        std::function<bool(TestFolder&)> make; // makes "target.txt"; false when it cannot be made here
+        std::function<Made(TestFolder&)> make; // makes "target.txt"
         const char* reason;
     };
-    const auto link = [](TestFolder& dir, const char* to) { return QFile::link(dir.file(to), dir.file("target.txt")); };
+    const auto made = [](bool ok) { return ok ? Made::Yes : Made::Failed; };
+    const auto link = [](TestFolder& dir, const QString& to) { return QFile::link(to, dir.file("target.txt")); };
     const auto fifo = [](TestFolder& dir, const char* name) {
         return ::mkfifo(QFile::encodeName(dir.file(name)).constData(), 0600) == 0;
     };
-    // A device node of the test's own, the one that swallows what is written.
-    const auto device = [](TestFolder& dir, const char* name) {
-        return ::mknod(QFile::encodeName(dir.file(name)).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-    };
     const Case cases[] = {
-        {"a FIFO", [&](TestFolder& d) { return fifo(d, "target.txt"); }, "it is not a regular file"},
-        {"a device", [&](TestFolder& d) { return device(d, "target.txt"); }, "it is not a regular file"},
-        {"a folder", [](TestFolder& d) { return QDir(d.path()).mkdir("target.txt"); }, "it is not a regular file"},
-        {"a link to a FIFO", [&](TestFolder& d) { return fifo(d, "fifo") && link(d, "fifo"); },
+        {"a FIFO", [&](TestFolder& d) { return made(fifo(d, "target.txt")); }, "it is not a regular file"},
+        {"a device", [](TestFolder& d) { return devicenodes::makeDevice(d.file("target.txt")); },
          "it is not a regular file"},
-        {"a link to a device", [&](TestFolder& d) { return device(d, "dev") && link(d, "dev"); },
+        {"a folder", [&](TestFolder& d) { return made(QDir(d.path()).mkdir("target.txt")); },
          "it is not a regular file"},
-        {"a link that leads nowhere", [&](TestFolder& d) { return link(d, "absent.txt"); },
+        {"a link to a FIFO", [&](TestFolder& d) { return made(fifo(d, "fifo") && link(d, d.file("fifo"))); },
+         "it is not a regular file"},
+        {"a link to a device",
+         [&](TestFolder& d) {
+             const QString device = devicenodes::deviceToLinkTo(d.file("dev"));
+             return made(!device.isEmpty() && link(d, device));
+         },
+         "it is not a regular file"},
+        {"a link that leads nowhere", [&](TestFolder& d) { return made(link(d, d.file("absent.txt"))); },
          "it is a link to a file that does not exist"},
     };
+    QStringList skipped;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         TestFolder dir;
-        ASSERT_TRUE(c.make(dir)) << "root can make each of them; a user a device node only with CAP_MKNOD";
+        const Made target = c.make(dir);
+        if (target == Made::NotAllowed) {
+            skipped << c.what;
+            continue;
+        }
+        if (target != Made::Yes) {
+            ADD_FAILURE() << "the target could not be made";
+            continue;
+        }
         const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
         const Node node = nodeAt(dir.file("target.txt"));
         QString error;
@@ -280,6 +293,9 @@ TEST(TextFile, AWriteNeverReplacesWhatIsNotARegularFile)
     ASSERT_TRUE(writeLines(dir.file("target.txt"), {"new"}));
     EXPECT_EQ(dir.read("real.txt"), QByteArray("new\r\n"));
     EXPECT_TRUE(QFileInfo(dir.file("target.txt")).isSymLink());
+
+    if (!skipped.isEmpty())
+        GTEST_SKIP() << skipped.join(", ").toStdString() << ": " << devicenodes::kSkipReason;
 }
 
 TEST(TextFile, AWriteWhoseFolderCannotReachTheDiskIsAFailure)

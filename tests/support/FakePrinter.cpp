@@ -1,9 +1,12 @@
-// The printer side of the scripted UI services, for the programs that
-// print: a printer dialog answered yes sends the print to a PDF file with
-// the copies, collation and page order the script gives, or, when the script
-// gives the print server's options, to a printer of the fake's own that
-// keeps them and records what it is sent.
+// The dialog side of the scripted UI services, for the programs that show
+// windows: a modal dialog takes the script's result, and a printer dialog
+// answered yes sends the print to a PDF file with the copies, collation and
+// page order the script gives, or, when the script gives the print server's
+// options, to a printer of the fake's own that keeps them and records what it
+// is sent.
 #include "FakeUiServices.h"
+
+#include "platform/ui/UiDialogs.h"
 
 #include <QPaintEngine>
 #include <QPainter>
@@ -163,7 +166,43 @@ void printToPdf(QPrinter& printer, FakeUiServices& script, const QString& file)
     script.keep(std::move(engines));
 }
 
-// Set before main runs, so that every fake of the program prints.
-const bool g_printing = (FakeUiServices::preparePrinter = &printToPdf, true);
+class ScriptedDialogs : public platform::UiDialogs {
+public:
+    explicit ScriptedDialogs(FakeUiServices& script) : m_script(script) {}
+
+    bool printerDialog(QPrinter& printer) override
+    {
+        if (m_script.printerAnswers.empty())
+            return false;
+        const bool r = m_script.printerAnswers.front();
+        m_script.printerAnswers.pop_front();
+        if (r) {
+            // A test never reaches a real printer: what it prints goes to a
+            // PDF file of its own.
+            const QString file = m_script.printTarget();
+            printToPdf(printer, m_script, file);
+            if (!file.isEmpty())
+                m_script.printedFiles.push_back(file);
+        }
+        return r;
+    }
+
+    int showModal(QDialog& dialog) override
+    {
+        ++m_script.modalCount;
+        return m_script.onModal ? m_script.onModal(dialog) : 0; // QDialog::Rejected
+    }
+
+private:
+    FakeUiServices& m_script;
+};
+
+std::shared_ptr<platform::UiDialogs> scriptedDialogs(FakeUiServices& script)
+{
+    return std::make_shared<ScriptedDialogs>(script);
+}
+
+// Set before main runs, so that every fake of the program answers its dialogs.
+const bool g_dialogs = (FakeUiServices::makeDialogs = &scriptedDialogs, true);
 
 } // namespace

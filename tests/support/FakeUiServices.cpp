@@ -1,7 +1,5 @@
 #include "FakeUiServices.h"
 
-#include <gtest/gtest.h>
-
 using namespace platform;
 
 FakeUiServices::FakeUiServices() : m_previous(installUi(this)) {}
@@ -54,34 +52,19 @@ std::optional<QString> FakeUiServices::saveFileName(const FileDialogRequest& req
     return nextFileAnswer();
 }
 
-bool FakeUiServices::printerDialog(QPrinter& printer)
+QString FakeUiServices::printTarget() const
 {
-    if (printerAnswers.empty())
-        return false;
-    const bool r = printerAnswers.front();
-    printerAnswers.pop_front();
-    if (r) {
-        // A test never reaches a real printer: what it prints goes to a PDF
-        // file of its own.
-        // A printer of the fake's own prints to a file only when told one.
-        const QString file = !printFile.isEmpty()             ? printFile
-                             : printServerOptions.has_value() ? QString()
-                                                              : m_printDir.filePath(QStringLiteral("print.pdf"));
-        if (!preparePrinter) {
-            ADD_FAILURE() << "a printer dialog answered yes in a test program that cannot print";
-            return false;
-        }
-        preparePrinter(printer, *this, file);
-        if (!file.isEmpty())
-            printedFiles.push_back(file);
-    }
-    return r;
+    // A printer of the fake's own prints to a file only when told one.
+    if (!printFile.isEmpty())
+        return printFile;
+    return printServerOptions.has_value() ? QString() : m_printDir.filePath(QStringLiteral("print.pdf"));
 }
 
-int FakeUiServices::showModal(QDialog& dialog)
+platform::UiDialogs* FakeUiServices::dialogs()
 {
-    ++modalCount;
-    return onModal ? onModal(dialog) : 0; // QDialog::Rejected
+    if (!m_dialogs && makeDialogs)
+        m_dialogs = makeDialogs(*this);
+    return m_dialogs.get();
 }
 
 void FakeUiServices::setPointer(Pointer pointer) { pointers.push_back(pointer); }

@@ -1,6 +1,8 @@
 #pragma once
 // Scripted UI services for tests: answers questions and file dialogs from
-// queues, records every call, and never shows anything.
+// queues, records every call, and never shows anything. Its modal and
+// printer dialogs, which only windows show, are answered from the same script
+// by the test programs of windows (FakePrinter.cpp).
 
 #include "platform/UiServices.h"
 
@@ -12,6 +14,8 @@
 #include <memory>
 #include <optional>
 #include <vector>
+
+class QDialog;
 
 class FakeUiServices : public platform::UiServices {
 public:
@@ -85,17 +89,22 @@ public:
                                    platform::MsgIcon icon) override;
     std::optional<QString> openFileName(const platform::FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const platform::FileDialogRequest& request) override;
-    bool printerDialog(QPrinter& printer) override;
-    int showModal(QDialog& dialog) override;
     void setPointer(platform::Pointer pointer) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
     void beep() override { ++beeps; }
     void endApplication(int code) override;
+    // The dialogs answered from the script, where the program makes them.
+    platform::UiDialogs* dialogs() override;
 
-    // What a printer dialog answered yes does to the printer: sends the print
-    // to `file` as the script sets it up. Set by the widget tests' main
-    // (FakePrinter.cpp); the core tests have no printer to set up.
-    static inline void (*preparePrinter)(QPrinter& printer, FakeUiServices& script, const QString& file) = nullptr;
+    // Where a printer dialog answered yes sends the print: printFile, else
+    // the fake's own "print.pdf", or no file for a printer of the fake's own
+    // (printServerOptions set).
+    QString printTarget() const;
+
+    // Makes the dialogs that answer from a fake's script. Set before main by
+    // the programs that show windows (FakePrinter.cpp); the core tests show
+    // no dialog.
+    static inline std::shared_ptr<platform::UiDialogs> (*makeDialogs)(FakeUiServices& script) = nullptr;
 
     // Keeps a printer's parts for the fake's lifetime: a printer does not
     // own the engines it is given.
@@ -106,5 +115,6 @@ private:
     std::optional<QString> nextFileAnswer();
     QTemporaryDir m_printDir;
     std::vector<std::shared_ptr<void>> m_kept;
+    std::shared_ptr<platform::UiDialogs> m_dialogs;
     platform::UiServices* m_previous;
 };

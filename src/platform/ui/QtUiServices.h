@@ -1,10 +1,11 @@
 #pragma once
 #include "platform/UiServices.h"
+#include "platform/ui/UiDialogs.h"
 
 namespace platform {
 
-// The production services, on Qt Widgets.
-class QtUiServices : public UiServices {
+// The production services, on Qt Widgets, with their dialogs.
+class QtUiServices : public UiServices, public UiDialogs {
 public:
     // What a title bar takes beside its title, in pixels: the window's icon
     // and three buttons, about 32 pixels each, and its margins. A message
@@ -20,6 +21,7 @@ public:
     void showHelp(const QString& helpFile, const QString& topic) override;
     void beep() override;
     void endApplication(int exitCode) override;
+    UiDialogs* dialogs() override { return this; }
 
 private:
     bool m_hourglass = false;

@@ -8,6 +8,7 @@
 #include "catalogue/SharedServices.h"
 #include "platform/Twips.h"
 #include "platform/UiServices.h"
+#include "platform/ui/UiDialogs.h"
 
 #include <QImage>
 #include <QPainter>
@@ -334,7 +335,7 @@ std::unique_ptr<PrintJob> startPrint(const QString& question, int pages)
     if (!askToPrint(question))
         return nullptr;
     auto job = std::make_unique<PrintJob>();
-    if (!ui().printerDialog(job->printer))
+    if (!platform::dialogs().printerDialog(job->printer))
         return nullptr;
     job->sequence = takePrintPlan(job->printer, pages).sequence;
     if (job->sequence.empty())

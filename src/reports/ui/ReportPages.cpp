@@ -12,6 +12,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/Chart.h"
 #include "platform/ui/Named.h"
+#include "platform/ui/UiDialogs.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -174,7 +175,7 @@ bool runReportPreview(Module1& m, CalculationWindow& w, ReportWindow& r, QWidget
             p->Form_Load();
             shown = std::move(p);
         }
-        platform::ui().showModal(*shown);
+        platform::dialogs().showModal(*shown);
         switch (shown->step()) {
         case PreviewStep::Close: return false;
         case PreviewStep::Print: return page == 1;

@@ -4,6 +4,7 @@
 #include "TestFolder.h"
 
 #include "platform/ui/QtUiServices.h"
+#include "platform/ui/UiDialogs.h"
 
 #include <QApplication>
 #include <QFile>
@@ -21,7 +22,7 @@ TEST(PrinterAnswer, YesPrintsToAPdfFileAndNoLeavesThePrinterAlone)
     fake.printerAnswers = {true, false};
     {
         QPrinter printer;
-        ASSERT_TRUE(platform::ui().printerDialog(printer));
+        ASSERT_TRUE(platform::dialogs().printerDialog(printer));
         EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
         ASSERT_EQ(fake.printedFiles.size(), 1u);
         EXPECT_EQ(printer.outputFileName(), fake.printedFiles[0]);
@@ -34,10 +35,10 @@ TEST(PrinterAnswer, YesPrintsToAPdfFileAndNoLeavesThePrinterAlone)
     QPrinter declined;
     declined.setOutputFileName(QString());
     const auto before = declined.outputFormat();
-    EXPECT_FALSE(platform::ui().printerDialog(declined));
+    EXPECT_FALSE(platform::dialogs().printerDialog(declined));
     EXPECT_EQ(declined.outputFormat(), before);
     EXPECT_EQ(fake.printedFiles.size(), 1u);
-    EXPECT_FALSE(platform::ui().printerDialog(declined)) << "no answer left: cancel";
+    EXPECT_FALSE(platform::dialogs().printerDialog(declined)) << "no answer left: cancel";
 }
 
 TEST(PrinterAnswer, ATestChoosesWhereThePdfGoes)
@@ -47,7 +48,7 @@ TEST(PrinterAnswer, ATestChoosesWhereThePdfGoes)
     fake.printFile = dir.file("report.pdf");
     fake.printerAnswers = {true};
     QPrinter printer;
-    ASSERT_TRUE(platform::ui().printerDialog(printer));
+    ASSERT_TRUE(platform::dialogs().printerDialog(printer));
     EXPECT_EQ(printer.outputFileName(), dir.file("report.pdf"));
 }
 
