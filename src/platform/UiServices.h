@@ -1,8 +1,9 @@
 #pragma once
 // The one seam between the program and the desktop: message boxes, questions,
-// file and printer dialogs, modal showing, the hourglass, the help viewer and
-// the end of the program. Production installs QtUiServices; tests install a
-// scripted fake that answers from a script and records every call.
+// file and printer dialogs, the print server, modal showing, the hourglass,
+// the help viewer and the end of the program. Production installs
+// QtUiServices; tests install a scripted fake that answers from a script and
+// records every call.
 
 #include <QString>
 #include <exception>
@@ -42,6 +43,12 @@ public:
     // The printer dialog, for a whole document (no page range, selection or
     // current page to choose): false when cancelled.
     virtual bool printerDialog(QPrinter& printer) = 0;
+    // The print server behind a printer queue, asked around a job sent to
+    // the queue (never of a print to a file): before the job, why `queue`
+    // takes none now; after it, why the server refused the job just sent.
+    // Nothing when it takes the job, or when the server cannot tell.
+    virtual std::optional<QString> printQueueRefusal(const QString& queue) = 0;
+    virtual std::optional<QString> printJobRefusal(const QString& queue) = 0;
     // Shows a dialog modally and returns its result code (QDialog::Accepted ...).
     virtual int showModal(QDialog& dialog) = 0;
     // The screen's mouse pointer. One state, not a stack.

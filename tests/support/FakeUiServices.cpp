@@ -69,9 +69,22 @@ bool FakeUiServices::printerDialog(QPrinter& printer)
             return false;
         }
         preparePrinter(printer, *this, file);
-        printedFiles.push_back(file);
+        if (printToFile)
+            printedFiles.push_back(file);
     }
     return r;
+}
+
+std::optional<QString> FakeUiServices::printQueueRefusal(const QString& queue)
+{
+    queuesAsked.push_back(queue);
+    return queueRefusal;
+}
+
+std::optional<QString> FakeUiServices::printJobRefusal(const QString& queue)
+{
+    jobsAsked.push_back(queue);
+    return jobRefusal;
 }
 
 int FakeUiServices::showModal(QDialog& dialog)

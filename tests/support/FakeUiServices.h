@@ -40,6 +40,16 @@ public:
     int printCopies = 1;
     bool printCollate = true;
     bool printReverse = false;
+    // The printer queue a printer dialog answered yes chooses, if any, and
+    // whether it prints to the PDF file (as "print to file" does, the queue
+    // still named) or to that queue. The queue has nowhere to write: a print
+    // to it that gets past the print server's answer fails as at a printer.
+    QString printQueue;
+    bool printToFile = true;
+    // What the print server answers of a queue before a job and after it:
+    // why it refuses the job, or nothing when it takes it.
+    std::optional<QString> queueRefusal;
+    std::optional<QString> jobRefusal;
     // Called for each modal dialog; returns its result. Default: Rejected (0).
     std::function<int(QDialog&)> onModal;
     // Called for each message box as it is shown, before it is answered.
@@ -52,6 +62,8 @@ public:
     std::vector<Help> helps;
     std::vector<platform::Pointer> pointers;
     std::vector<QString> printedFiles; // the PDF file of each printer dialog answered yes
+    std::vector<QString> queuesAsked;  // the queue of each question to the print server before a job
+    std::vector<QString> jobsAsked;    // and after one
     int modalCount = 0;
     int beeps = 0;
     bool ended = false;
@@ -66,6 +78,8 @@ public:
     std::optional<QString> openFileName(const platform::FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const platform::FileDialogRequest& request) override;
     bool printerDialog(QPrinter& printer) override;
+    std::optional<QString> printQueueRefusal(const QString& queue) override;
+    std::optional<QString> printJobRefusal(const QString& queue) override;
     int showModal(QDialog& dialog) override;
     void setPointer(platform::Pointer pointer) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
@@ -73,7 +87,7 @@ public:
     void endApplication(int code) override;
 
     // What a printer dialog answered yes does to the printer: sends the print
-    // to `file` as the script sets it up. Set by the widget tests' main
+    // to `file` (or to the script's queue) as the script sets it up. Set by the widget tests' main
     // (FakePrinter.cpp); the core tests have no printer to set up.
     static inline void (*preparePrinter)(QPrinter& printer, const FakeUiServices& script,
                                          const QString& file) = nullptr;
