@@ -18,9 +18,9 @@ struct IppDelete {
 
 std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
 {
-    m_accepting.clear();
     // Qt names a queue's instance after a slash: the server knows the queue.
     const QByteArray name = queue.section(u'/', 0, 0).toUtf8();
+    m_asked = name.isEmpty() ? QString() : queue;
     if (name.isEmpty())
         return std::nullopt;
     char uri[HTTP_MAX_URI];
@@ -32,15 +32,14 @@ std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     // The request is freed by the call; the answer is ours.
     const std::unique_ptr<ipp_t, IppDelete> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
+    m_answered = response != nullptr;
     if (!response || cupsLastError() >= kFirstServerError)
         return std::nullopt;
     ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (!accepting)
         return std::nullopt;
-    if (ippGetBoolean(accepting, 0)) {
-        m_accepting = queue;
+    if (ippGetBoolean(accepting, 0))
         return std::nullopt;
-    }
     // The reason an administrator gives when the queue is set to reject
     // jobs, else the server's own.
     ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
@@ -50,13 +49,20 @@ std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
 
 std::optional<QString> CupsPrintServer::jobRefusal(const QString& queue)
 {
-    const bool asked = !m_accepting.isEmpty() && m_accepting == queue;
-    m_accepting.clear();
+    const bool asked = !m_asked.isEmpty() && m_asked == queue;
+    m_asked.clear();
     // The client library keeps the answer to its last request on this
-    // thread: the job's, or the question's success when no job was sent.
-    if (!asked || cupsLastError() < kFirstServerError)
+    // thread: the job's, or the question's when no job was sent, which
+    // leaves a job lost as it was.
+    const ipp_status_t status = cupsLastError();
+    if (!asked || status < kFirstServerError)
         return std::nullopt;
-    return QString::fromUtf8(cupsLastErrorString()).trimmed();
+    const QString said = QString::fromUtf8(cupsLastErrorString()).trimmed();
+    // Where no server answered the question, the library's reason is the
+    // system's error on connecting ("No such file or directory").
+    if (!m_answered)
+        return QStringLiteral("the print server could not be reached (%1)").arg(said);
+    return said;
 }
 
 } // namespace platform

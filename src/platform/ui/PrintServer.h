@@ -14,14 +14,16 @@ public:
     // cannot tell (not running, or a queue it does not hold): the job then
     // fails or not on its own.
     std::optional<QString> queueRefusal(const QString& queue);
-    // Why the server refused the job just sent to `queue`: its answer to the
-    // job's request, which Qt's engine does not pass on. Told only after
-    // queueRefusal found the same queue accepting jobs, with nothing asked
-    // of the server between but the job: otherwise nothing.
+    // Why the server refused, or could not take, the job just sent to
+    // `queue`: its answer to the job's request, which Qt's engine does not
+    // pass on. Told only right after queueRefusal asked about the same
+    // queue, with nothing asked of the server between but the job:
+    // otherwise nothing.
     std::optional<QString> jobRefusal(const QString& queue);
 
 private:
-    QString m_accepting; // the queue last found accepting jobs
+    QString m_asked;         // the queue last asked about
+    bool m_answered = false; // whether the server answered that question
 };
 
 } // namespace platform
