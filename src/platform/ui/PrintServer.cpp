@@ -52,8 +52,8 @@ std::optional<QString> CupsPrintServer::jobRefusal(const QString& queue)
     const bool asked = !m_asked.isEmpty() && m_asked == queue;
     m_asked.clear();
     // The client library keeps the answer to its last request on this
-    // thread: the job's, or the question's when no job was sent, which
-    // leaves a job lost as it was.
+    // thread: the job's; were none sent, the question's, a failure only
+    // where the server could not be asked.
     const ipp_status_t status = cupsLastError();
     if (!asked || status < kFirstServerError)
         return std::nullopt;
