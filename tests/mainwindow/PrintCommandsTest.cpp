@@ -809,3 +809,103 @@ TEST_F(PrintCommandsTest, APrintHasTheCopiesAndThePageOrderChosen)
     }
     EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(", ").toStdString();
 }
+
+namespace {
+
+// The title a PDF carries, as pdfinfo reads it.
+QString pdfTitle(const QString& pdf)
+{
+    QByteArray info;
+    if (!runTool("pdfinfo", {pdf}, &info))
+        return QStringLiteral("(pdfinfo failed)");
+    for (const QByteArray& line : info.split('\n'))
+        if (line.startsWith("Title:"))
+            return QString::fromUtf8(line.mid(6).trimmed());
+    return QString();
+}
+
+} // namespace
+
+// A print to a queue asks the print server first: a queue that refuses the
+// job ends the print with one message naming the queue and the server's
+// reason, before any layout is built; a queue that takes it is printed to
+// (the test's queue writes nowhere, so that print fails as at a printer).
+TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndTheReason)
+{
+    calculate(8);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } commands[] = {
+        {"report", [&] { printReport(); }},
+        {"pump curve", [&] { printPumpCurve(); }},
+    };
+    const struct {
+        std::optional<QString> refusal;
+        QString message;
+    } answers[] = {
+        {QStringLiteral("Rejecting Jobs."),
+         QStringLiteral("The print could not be completed: the printer \"Office 2\" did not accept the job: Rejecting "
+                        "Jobs.")},
+        {QStringLiteral("  "), QStringLiteral("The print could not be completed: the printer \"Office 2\" did not "
+                                              "accept the job.")},
+        {std::nullopt, QStringLiteral("Error in Printer")},
+    };
+    for (const auto& c : commands)
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.refusal.value_or("nothing").toStdString());
+            ui.messages.clear();
+            ui.pointers.clear();
+            ui.queuesAsked.clear();
+            ui.jobsAsked.clear();
+            watch.shown.clear();
+            ui.printerAnswers = {true};
+            ui.printQueue = QStringLiteral("Office 2");
+            ui.printToFile = false;
+            ui.queueRefusal = a.refusal;
+            c.run();
+
+            EXPECT_EQ(ui.queuesAsked, std::vector<QString>{"Office 2"});
+            EXPECT_TRUE(ui.jobsAsked.empty()) << "no job was sent";
+            ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+            EXPECT_EQ(ui.messages[1].text, a.message);
+            EXPECT_EQ(ui.messages[1].caption, kAppTitle);
+            EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::OK);
+            EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+        }
+    EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(", ").toStdString();
+}
+
+// Every job is named after the program, the site file and the print; a
+// print to a PDF file carries the name as its title and never asks the
+// print server (which here would refuse every job), though the queue chosen
+// before "print to file" still names the printer.
+TEST_F(PrintCommandsTest, EveryJobIsNamedAndAPrintToAFileNeverAsksTheServer)
+{
+    calculate(8);
+    ui.printQueue = QStringLiteral("Office 2");
+    ui.queueRefusal = QStringLiteral("never asked");
+    ui.jobRefusal = QStringLiteral("never asked");
+    const struct {
+        QString siteFile;
+        const char* name;
+        std::function<void()> run;
+        int pages;
+        QString title;
+    } cases[] = {
+        {"/sites/North Road.txt", "report", [&] { printReport(); }, 2, "Tandril Software - North Road.txt - Report"},
+        {"/sites/North Road.txt", "pump curve", [&] { printPumpCurve(); }, 1,
+         "Tandril Software - North Road.txt - Pump Curve"},
+        {"", "report", [&] { printReport(); }, 2, "Tandril Software - Report"},
+        {"", "pump curve", [&] { printPumpCurve(); }, 1, "Tandril Software - Pump Curve"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " of \"" + c.siteFile.toStdString() + "\"");
+        m->strSiteFile = c.siteFile;
+        printed(c.run, c.pages, QStringLiteral("named"), 10);
+        EXPECT_EQ(pdfTitle(ui.printFile), c.title);
+    }
+    EXPECT_TRUE(ui.queuesAsked.empty());
+    EXPECT_TRUE(ui.jobsAsked.empty());
+}

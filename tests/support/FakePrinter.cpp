@@ -1,9 +1,10 @@
 // The dialog side of the scripted UI services, for the programs that show
 // windows: a modal dialog takes the script's result, and a printer dialog
-// answered yes sends the print to a PDF file with the copies, collation and
-// page order the script gives, or, when the script gives the print server's
-// options, to a printer of the fake's own that keeps them and records what it
-// is sent.
+// answered yes sends the print to a PDF file (or to a named queue that writes
+// nowhere) with the copies, collation and page order the script gives, or,
+// when the script gives the print server's options, to a printer of the
+// fake's own that keeps them and records what it is sent. The print server
+// answers from the script.
 #include "FakeUiServices.h"
 
 #include "platform/ui/UiDialogs.h"
@@ -144,6 +145,9 @@ void printToPdf(QPrinter& printer, FakeUiServices& script, const QString& file)
     // printer.
     if (!file.isEmpty())
         printer.setOutputFileName(file);
+    // Qt takes the name only of a queue it knows; its PDF engine keeps any.
+    if (!script.printQueue.isEmpty())
+        printer.printEngine()->setProperty(QPrintEngine::PPK_PrinterName, script.printQueue);
     printer.setCopyCount(script.printCopies);
     printer.setCollateCopies(script.printCollate);
     printer.setPageOrder(script.printReverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
@@ -156,7 +160,7 @@ void printToPdf(QPrinter& printer, FakeUiServices& script, const QString& file)
     for (const auto key :
          {QPrintEngine::PPK_CollateCopies, QPrintEngine::PPK_ColorMode, QPrintEngine::PPK_Creator,
           QPrintEngine::PPK_DocumentName, QPrintEngine::PPK_FullPage, QPrintEngine::PPK_CopyCount,
-          QPrintEngine::PPK_NumberOfCopies, QPrintEngine::PPK_OutputFileName, QPrintEngine::PPK_PageOrder,
+          QPrintEngine::PPK_NumberOfCopies, QPrintEngine::PPK_OutputFileName, QPrintEngine::PPK_PageOrder, QPrintEngine::PPK_PrinterName,
           QPrintEngine::PPK_Resolution, QPrintEngine::PPK_QPageLayout, QPrintEngine::PPK_SupportsMultipleCopies})
         properties[int(key)] = pdf.property(key);
     properties[int(kServerOptionsKey)] = *script.printServerOptions;
@@ -179,12 +183,24 @@ public:
         if (r) {
             // A test never reaches a real printer: what it prints goes to a
             // PDF file of its own.
-            const QString file = m_script.printTarget();
+            const QString file = m_script.printToFile ? m_script.printTarget() : QString();
             printToPdf(printer, m_script, file);
             if (!file.isEmpty())
                 m_script.printedFiles.push_back(file);
         }
         return r;
+    }
+
+    std::optional<QString> printQueueRefusal(const QString& queue) override
+    {
+        m_script.queuesAsked.push_back(queue);
+        return m_script.queueRefusal;
+    }
+
+    std::optional<QString> printJobRefusal(const QString& queue) override
+    {
+        m_script.jobsAsked.push_back(queue);
+        return m_script.jobRefusal;
     }
 
     int showModal(QDialog& dialog) override

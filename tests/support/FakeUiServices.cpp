@@ -54,7 +54,8 @@ std::optional<QString> FakeUiServices::saveFileName(const FileDialogRequest& req
 
 QString FakeUiServices::printTarget() const
 {
-    // A printer of the fake's own prints to a file only when told one.
+    // A printer of the fake's own, or a queue, prints to a file only when
+    // told one.
     if (!printFile.isEmpty())
         return printFile;
     return printServerOptions.has_value() ? QString() : m_printDir.filePath(QStringLiteral("print.pdf"));

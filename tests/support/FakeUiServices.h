@@ -54,6 +54,17 @@ public:
     // writes a PDF of as many blank pages there at the end; without
     // printFile it is a printer, and no file is written.
     std::optional<QStringList> printServerOptions;
+    // The printer queue a printer dialog answered yes chooses, if any, and
+    // whether it prints to the PDF file (as "print to file" does, the queue
+    // still named) or to that queue. The queue has nowhere to write (the PDF
+    // printer with no file): a print to it that gets past the print server's
+    // answer fails as at a printer, and no test reaches a print server.
+    QString printQueue;
+    bool printToFile = true;
+    // What the print server answers of a queue before a job and after it:
+    // why it refuses the job, or nothing when it takes it.
+    std::optional<QString> queueRefusal;
+    std::optional<QString> jobRefusal;
     // Called for each modal dialog; returns its result. Default: Rejected (0).
     std::function<int(QDialog&)> onModal;
     // Called for each message box as it is shown, before it is answered.
@@ -76,6 +87,8 @@ public:
         int aborted = 0; // jobs aborted
     };
     std::deque<PrinterRecord> printerRecords; // a deque: each record stays where its printer writes it
+    std::vector<QString> queuesAsked;  // the queue of each question to the print server before a job
+    std::vector<QString> jobsAsked;    // and after one
     int modalCount = 0;
     int beeps = 0;
     bool ended = false;

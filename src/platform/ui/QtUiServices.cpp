@@ -247,6 +247,13 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
+std::optional<QString> QtUiServices::printQueueRefusal(const QString& queue)
+{
+    return m_printServer.queueRefusal(queue);
+}
+
+std::optional<QString> QtUiServices::printJobRefusal(const QString& queue) { return m_printServer.jobRefusal(queue); }
+
 int QtUiServices::showModal(QDialog& dialog)
 {
     dialog.setModal(true);

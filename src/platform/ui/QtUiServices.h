@@ -1,4 +1,5 @@
 #pragma once
+#include "PrintServer.h"
 #include "platform/UiServices.h"
 #include "platform/ui/UiDialogs.h"
 
@@ -16,6 +17,8 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     bool printerDialog(QPrinter& printer) override;
+    std::optional<QString> printQueueRefusal(const QString& queue) override;
+    std::optional<QString> printJobRefusal(const QString& queue) override;
     int showModal(QDialog& dialog) override;
     void setPointer(Pointer pointer) override;
     void showHelp(const QString& helpFile, const QString& topic) override;
@@ -25,6 +28,7 @@ public:
 
 private:
     bool m_hourglass = false;
+    CupsPrintServer m_printServer;
 };
 
 } // namespace platform

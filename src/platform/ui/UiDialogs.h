@@ -1,7 +1,11 @@
 #pragma once
-// The dialogs only windows show: a dialog shown modally and the printer
-// dialog. The UI services in force hand them out (UiServices::dialogs()):
-// QtUiServices shows them, the tests' scripted services answer them.
+// The dialogs only windows show: a dialog shown modally, the printer dialog
+// and the print server behind the printer it chose. The UI services in force
+// hand them out (UiServices::dialogs()): QtUiServices shows them, the tests'
+// scripted services answer them.
+
+#include <QString>
+#include <optional>
 
 class QDialog;
 class QPrinter;
@@ -15,6 +19,12 @@ public:
     // The printer dialog, for a whole document (no page range, selection or
     // current page to choose): false when cancelled.
     virtual bool printerDialog(QPrinter& printer) = 0;
+    // The print server behind a printer queue, asked around a job sent to
+    // the queue (never of a print to a file): before the job, why `queue`
+    // takes none now; after it, why the server refused the job just sent.
+    // Nothing when it takes the job, or when the server cannot tell.
+    virtual std::optional<QString> printQueueRefusal(const QString& queue) = 0;
+    virtual std::optional<QString> printJobRefusal(const QString& queue) = 0;
     // Shows a dialog modally and returns its result code (QDialog::Accepted ...).
     virtual int showModal(QDialog& dialog) = 0;
 };

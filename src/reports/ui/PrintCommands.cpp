@@ -10,6 +10,7 @@
 #include "platform/UiServices.h"
 #include "platform/ui/UiDialogs.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrintEngine>
@@ -42,10 +43,17 @@ QImage widgetPicture(QWidget& widget)
 }
 
 // A print run: the printer the dialog set up and its painter in twips of the
-// printable area. Any failure ends it with one message.
+// printable area. Any failure ends it with one message. A print to a
+// printer queue asks the print server first whether the queue takes the
+// job, and afterwards whether it took it: a refused job is otherwise lost
+// without a word.
 class PrintRun {
 public:
-    explicit PrintRun(QPrinter& printer) : m_printer(printer), m_target(printer.outputFileName()) {}
+    explicit PrintRun(QPrinter& printer)
+        : m_printer(printer), m_target(printer.outputFileName()),
+          m_queue(m_target.isEmpty() ? printer.printerName() : QString())
+    {
+    }
 
     bool begin()
     {
@@ -54,6 +62,9 @@ public:
                 return fail();
             m_printer.setOutputFileName(m_file.path());
         }
+        if (!m_queue.isEmpty())
+            if (const std::optional<QString> why = platform::dialogs().printQueueRefusal(m_queue))
+                return refused(*why);
         if (!m_painter.begin(&m_printer))
             return fail();
         return true;
@@ -81,6 +92,9 @@ public:
             return fail();
         if (!m_target.isEmpty() && !m_file.commit())
             return fail();
+        if (!m_queue.isEmpty())
+            if (const std::optional<QString> why = platform::dialogs().printJobRefusal(m_queue))
+                return refused(*why);
         return true;
     }
     bool fail()
@@ -98,10 +112,22 @@ public:
                                     .arg(m_target, m_file.error()));
         return false;
     }
+    // The print server's refusal, with the queue's name and its reason.
+    bool refused(const QString& reason)
+    {
+        QString why = reason.trimmed();
+        while (why.endsWith(u'.'))
+            why.chop(1);
+        const QString message =
+            QStringLiteral("The print could not be completed: the printer \"%1\" did not accept the job").arg(m_queue);
+        catalogue::ShowText(why.isEmpty() ? message + u'.' : QStringLiteral("%1: %2.").arg(message, why));
+        return false;
+    }
 
 private:
     QPrinter& m_printer;
     const QString m_target; // the file chosen, if the print goes to one
+    const QString m_queue;  // else the printer queue it goes to
     PrintFile m_file;
     QPainter m_painter;
 };
@@ -117,6 +143,18 @@ void drawGrid(QPainter& painter, const ReportGrid& grid, QPoint at)
     painter.translate(at);
     paintReportGrid(painter, grid);
     painter.restore();
+}
+
+// A job's name, as a print queue lists it: the program, the site file and
+// the print.
+QString jobName(const QString& siteFile, const QString& print)
+{
+    QStringList parts{kAppTitle};
+    const QString file = QFileInfo(siteFile).fileName();
+    if (!file.isEmpty())
+        parts << file;
+    parts << print;
+    return parts.join(QStringLiteral(" - "));
 }
 
 bool askToPrint(const QString& question)
@@ -326,11 +364,12 @@ struct PrintJob {
 };
 
 // Asks the question, then shows the hourglass and the printer dialog, takes
-// the plan for a document of `pages` pages and begins the painter. Nothing
+// the plan for a document of `pages` pages, names the job and begins the
+// painter. Nothing
 // on No or Cancel, which stay silent, on a choice that keeps no page, which
 // prints nothing (no painter begun, so no blank sheet), or on a failure,
 // which has been said.
-std::unique_ptr<PrintJob> startPrint(const QString& question, int pages)
+std::unique_ptr<PrintJob> startPrint(const QString& question, int pages, const QString& name)
 {
     if (!askToPrint(question))
         return nullptr;
@@ -340,6 +379,7 @@ std::unique_ptr<PrintJob> startPrint(const QString& question, int pages)
     job->sequence = takePrintPlan(job->printer, pages).sequence;
     if (job->sequence.empty())
         return nullptr;
+    job->printer.setDocName(name);
     job->run = std::make_unique<PrintRun>(job->printer);
     if (!job->run->begin())
         return nullptr;
@@ -413,7 +453,8 @@ void PrintReport(Module1& m, ReportWindow& r)
 {
     // Sheet 1 and sheet 2; the plan is taken before they are built.
     constexpr int kReportPages = 2;
-    const std::unique_ptr<PrintJob> job = startPrint(QStringLiteral("Do you want to Print the Report?"), kReportPages);
+    const std::unique_ptr<PrintJob> job = startPrint(QStringLiteral("Do you want to Print the Report?"), kReportPages,
+                                                     jobName(m.strSiteFile, QStringLiteral("Report")));
     if (!job)
         return;
     // Each layout is built once, sheet 1's first, whichever pages are
@@ -427,7 +468,8 @@ void PrintReport(Module1& m, ReportWindow& r)
 
 void PrintPumpCurve(Module1& m, MainWindowInputs& w)
 {
-    const std::unique_ptr<PrintJob> job = startPrint(QStringLiteral("Do you want to Print Pump Performance Curve?"), 1);
+    const std::unique_ptr<PrintJob> job = startPrint(QStringLiteral("Do you want to Print Pump Performance Curve?"), 1,
+                                                     jobName(m.strSiteFile, QStringLiteral("Pump Curve")));
     if (!job)
         return;
     printPages(*job, {layoutPage<frmPrintPumpCurve>(kPumpCurvePageTwips, m, w)});

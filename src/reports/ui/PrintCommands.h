@@ -5,7 +5,9 @@
 // nozzles entered, or the two comparison grids above it for 15 or more. The
 // pump curve: its page, scaled into the printable area, as a document of its
 // own. Each asks first, then shows the printer dialog; Cancel ends silently,
-// and a print that fails says so once. The copies, their collation and the
+// and a print that fails says so once, a job the print server refuses
+// included. A job is named after the program, the site file and the print
+// ("<title> - <site file name> - Report", "... - Pump Curve"). The copies, their collation and the
 // reverse order chosen in the dialog hold for both, and so would a page
 // range or page set that reached the printer (the dialog offers none); one
 // that keeps no page of the document prints nothing, silently.
