@@ -157,11 +157,11 @@ void printToPdf(QPrinter& printer, FakeUiServices& script, const QString& file)
     // its place, with the server's options.
     std::map<int, QVariant> properties;
     QPrintEngine& pdf = *printer.printEngine();
-    for (const auto key :
-         {QPrintEngine::PPK_CollateCopies, QPrintEngine::PPK_ColorMode, QPrintEngine::PPK_Creator,
-          QPrintEngine::PPK_DocumentName, QPrintEngine::PPK_FullPage, QPrintEngine::PPK_CopyCount,
-          QPrintEngine::PPK_NumberOfCopies, QPrintEngine::PPK_OutputFileName, QPrintEngine::PPK_PageOrder, QPrintEngine::PPK_PrinterName,
-          QPrintEngine::PPK_Resolution, QPrintEngine::PPK_QPageLayout, QPrintEngine::PPK_SupportsMultipleCopies})
+    for (const auto key : {QPrintEngine::PPK_CollateCopies, QPrintEngine::PPK_ColorMode, QPrintEngine::PPK_Creator,
+                           QPrintEngine::PPK_DocumentName, QPrintEngine::PPK_FullPage, QPrintEngine::PPK_CopyCount,
+                           QPrintEngine::PPK_NumberOfCopies, QPrintEngine::PPK_OutputFileName,
+                           QPrintEngine::PPK_PageOrder, QPrintEngine::PPK_PrinterName, QPrintEngine::PPK_Resolution,
+                           QPrintEngine::PPK_QPageLayout, QPrintEngine::PPK_SupportsMultipleCopies})
         properties[int(key)] = pdf.property(key);
     properties[int(kServerOptionsKey)] = *script.printServerOptions;
     script.printerRecords.emplace_back();

@@ -87,8 +87,8 @@ public:
         int aborted = 0; // jobs aborted
     };
     std::deque<PrinterRecord> printerRecords; // a deque: each record stays where its printer writes it
-    std::vector<QString> queuesAsked;  // the queue of each question to the print server before a job
-    std::vector<QString> jobsAsked;    // and after one
+    std::vector<QString> queuesAsked;         // the queue of each question to the print server before a job
+    std::vector<QString> jobsAsked;           // and after one
     int modalCount = 0;
     int beeps = 0;
     bool ended = false;
