@@ -4,6 +4,7 @@
 #include "FaultInjection.h"
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
+#include "UserPowers.h"
 
 #include "catalogue/SharedServices.h"
 #include "platform/ui/Chart.h"
@@ -559,8 +560,8 @@ TEST_F(PrintCommandsTest, AFailedPrintToAFileSaysTheSystemsReason)
 
 TEST_F(PrintCommandsTest, APrintRefusesAReadOnlyFileAsEveryWriteDoes)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file; run as another user";
+    if (userpowers::writesReadOnlyFiles())
+        GTEST_SKIP() << userpowers::kWritesReadOnlyReason;
     calculate(8);
     QTemporaryDir dir;
     const QString target = dir.filePath("report.pdf");

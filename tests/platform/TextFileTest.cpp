@@ -5,6 +5,7 @@
 #include "FifoWatch.h"
 #include "FileSizeLimit.h"
 #include "TestFolder.h"
+#include "UserPowers.h"
 
 #include <QDir>
 #include <QFile>
@@ -540,8 +541,8 @@ TEST(TextFile, AWriteKeepsTheRightsOfTheFileItReplaces)
 
 TEST(TextFile, AReadOnlyFileIsNotReplacedForAUserWhoMayNotWriteIt)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write a read-only file; run as another user";
+    if (userpowers::writesReadOnlyFiles())
+        GTEST_SKIP() << userpowers::kWritesReadOnlyReason;
     TestFolder dir;
     dir.write("ro.txt", "old\r\n");
     ASSERT_TRUE(QFile::setPermissions(dir.file("ro.txt"), QFileDevice::ReadOwner | QFileDevice::ReadGroup));
