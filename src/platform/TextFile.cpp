@@ -420,10 +420,19 @@ bool stillAsChecked(const WriteCheck& target, const QByteArray& name)
 // The file system takes no flags on a rename (or the system knows none).
 bool flagsRefused(int reason) { return reason == EINVAL || reason == ENOSYS; }
 
+// How the new file's taking of the target's name ended, beside the errno of
+// a failure: the name held something else, left as it was; or the new file
+// stands there, but what was put at the name meanwhile could not be put back
+// and stands at the new file's name.
+constexpr int kNameHeldElse = -1;
+constexpr int kOtherLeftAtNewName = -2;
+
 // Puts the new file at the target's name only while the name holds what the
 // check found. 0 when it stands there, else the errno of the failure, or
-// below 0 when the name held something else.
-int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray& to)
+// kNameHeldElse / kOtherLeftAtNewName. When it stands there but the old file
+// it replaced could not be removed from the new file's name, `oldLeft` is
+// that removal's errno.
+int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray& to, int& oldLeft)
 {
     if (target.existed) {
         // One step swaps the two: the name holds the new file, and the one
@@ -434,15 +443,15 @@ int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray&
                               && quint64(out.st_dev) == target.device && quint64(out.st_ino) == target.inode;
             if (same) {
                 // The old file, now at the new one's name, is let go.
-                ::unlink(from.constData());
+                if (::unlink(from.constData()) != 0)
+                    oldLeft = errno;
                 return 0;
             }
-            // Not the file checked: it goes back to its name untouched (-2:
-            // it could not, and stands at the new file's name).
+            // Not the file checked: it goes back to its name untouched.
             if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) != 0
                 && ::rename(from.constData(), to.constData()) != 0)
-                return -2;
-            return -1;
+                return kOtherLeftAtNewName;
+            return kNameHeldElse;
         }
         const int reason = errno;
         if (!flagsRefused(reason) && reason != ENOENT)
@@ -452,21 +461,21 @@ int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray&
             // new one's.
             WriteCheck free = target;
             free.existed = false;
-            return takeName(free, from, to);
+            return takeName(free, from, to, oldLeft);
         }
     } else {
         if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
             return 0;
         const int reason = errno;
         if (reason == EEXIST)
-            return -1;
+            return kNameHeldElse;
         if (!flagsRefused(reason))
             return reason;
     }
     // Without the flags: the name is judged once more right before a plain
     // rename.
     if (!stillAsChecked(target, to))
-        return -1;
+        return kNameHeldElse;
     return std::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 } // namespace
@@ -499,20 +508,33 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
         return fail(qt_error_string(errno));
     // On a failure the new file is at its own name again (or gone), and
     // removed there; what another put at the name is never removed.
-    const int taken = takeName(target, file.name(), QFile::encodeName(target.path));
-    if (taken == -2)
-        file.release();
-    if (taken != 0)
-        return fail(taken < 0 ? QStringLiteral("something else was put at its name while it was being written")
-                              : qt_error_string(taken));
+    const QString newName = QFile::decodeName(file.name());
+    int oldLeft = 0;
+    const int taken = takeName(target, file.name(), QFile::encodeName(target.path), oldLeft);
+    if (taken != 0 && taken != kOtherLeftAtNewName)
+        return fail(taken == kNameHeldElse
+                        ? QStringLiteral("something else was put at its name while it was being written")
+                        : qt_error_string(taken));
     file.release();
+    // From here the new file stands at the target's name: a failure says so
+    // through `replaced`, so that the caller follows what is on the disk.
+    QStringList problems;
+    if (taken == kOtherLeftAtNewName)
+        problems << QStringLiteral("something else was put at its name while it was being written and could not be "
+                                   "put back: it now stands at %1")
+                        .arg(newName);
+    if (oldLeft != 0)
+        problems << QStringLiteral("the file it replaced could not be removed (%1) and stays at %2")
+                        .arg(qt_error_string(oldLeft), newName);
     // The new name is on the disk only once its folder is.
-    if (!syncFolderOf(target.path, error)) {
-        if (replaced)
-            *replaced = true;
-        return false;
-    }
-    return true;
+    QString unsynced;
+    if (!syncFolderOf(target.path, &unsynced))
+        problems.prepend(unsynced);
+    if (problems.isEmpty())
+        return true;
+    if (replaced)
+        *replaced = true;
+    return fail(problems.join(QStringLiteral("; ")));
 }
 
 bool writeLines(const QString& path, const QStringList& lines, QString* error, bool* replaced)

@@ -97,9 +97,11 @@ WriteCheck checkWriteTarget(const QString& path, QString* error = nullptr);
 // holds what the check found: a file put there meanwhile is never
 // replaced, nor is a new file put at a name that was free (error: something
 // else was put at its name). On failure error (when given) says why and
-// nothing is left beside the target; the old file is untouched unless only
-// the folder's sync failed, when `replaced` (when given) says the new file
-// stands in its place.
+// nothing is left beside the target, the old file untouched; but when the new
+// file stands in the target's place all the same, `replaced` (when given)
+// says so and error says what went wrong after: the folder's sync failed, the
+// replaced file could not be removed, or what was put at the name meanwhile
+// could not be put back; the last two name where it now stands.
 bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error = nullptr,
                     bool* replaced = nullptr);
 
@@ -113,9 +115,9 @@ bool syncFolderOf(const QString& path, QString* error = nullptr);
 // whole text was written and is on the disk, then puts its folder on the
 // disk (checkWriteTarget, then replaceChecked keeping the permission bits).
 // A target that is not a regular file is refused (writeTarget). On failure
-// error (when given) says why and the old file is untouched, unless only the
-// folder's sync failed: then the new file stands in its place but may not
-// survive a power cut, and `replaced` (when given) says so.
+// error (when given) says why and the old file is untouched, unless the new
+// file stands in its place all the same (replaceChecked): then `replaced`
+// (when given) says so.
 bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr, bool* replaced = nullptr);
 
 // Sequential reading over lines already in memory, with an end-of-stream test.

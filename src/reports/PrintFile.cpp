@@ -106,7 +106,7 @@ bool PrintFile::commit()
         return false; // the printer's own failure, with no reason of the system's
 
     // The old file's rights whole, set-id and sticky bits included.
-    return platform::replaceChecked(m_target, pdf, 07777, &m_error);
+    return platform::replaceChecked(m_target, pdf, 07777, &m_error, &m_replaced);
 }
 
 } // namespace reports

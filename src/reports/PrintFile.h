@@ -31,16 +31,21 @@ public:
     // Writes the printed document in the place of the target, with the
     // target's rights (a new file's rights as any other file the program
     // writes), once it is whole, then puts the folder on the disk. False
-    // when any step failed; only a failed sync of the folder leaves the new
-    // file in place.
+    // when any step failed; replaced() tells when the new file stands in the
+    // target's place all the same (only a step after that failed: the
+    // folder's sync).
     bool commit();
     // Why reserve or commit failed; when neither did, the print stopped in
     // the printer (the printer did not finish the document).
     QString error() const;
+    // Whether the failed commit left the printed document in the target's
+    // place.
+    bool replaced() const { return m_replaced; }
 
 private:
     platform::WriteCheck m_target;
     QString m_error;
+    bool m_replaced = false;
     int m_memory = -1; // the printed document's file in memory
 };
 

@@ -18,8 +18,9 @@ std::array<QString*, kPropertyCount> propertyTexts(clsSiteProperties& p);
 // properties to strFile, replacing an existing file only by a complete new
 // one. False (and why) when nothing was written: a length cell holding no
 // number, or a file that cannot be written; an existing file is left as it
-// was, unless only the sync of its folder failed: then the new file stands in
-// its place and `replaced` (when given) says so.
+// was, unless a step after the new file took its place failed (the sync of
+// its folder): then the new file stands there and `replaced` (when given) says
+// so.
 bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error = nullptr,
                    bool* replaced = nullptr);
 

@@ -178,6 +178,8 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
              EXPECT_TRUE(holds(m->udtDispensers, "Updated Dispenser")) << "re-initialised from the merged file";
          }},
         {"the settings at File Exit", [this](const QString&) { EXPECT_TRUE(ui.ended); }},
+        {"File Print to a PDF file",
+         [this](const QString&) { EXPECT_TRUE(folder.read("Printed/report.pdf").startsWith("%PDF-")); }},
     };
     saveStands = true;
     for (const WriteRoute& r : writeRoutes()) {
@@ -201,20 +203,17 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
         const std::vector<QString> all = messages();
         const QString said = all.empty() ? QString() : all.back();
         EXPECT_TRUE(said.contains("Input/output error at the sync of its folder")) << said.toStdString();
+        EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                                [](const QString& t) { return t.contains("may not survive a power cut"); }),
+                  1);
+        for (const QString& t : all)
+            EXPECT_FALSE(t.contains("was not written") || t.contains("was not saved")
+                         || t.contains("could not be saved") || t.contains("got corrupted")
+                         || t.contains("could not be completed"))
+                << t.toStdString();
         const auto it = heldAfter.find(r.name);
-        if (it == heldAfter.end()) {
-            // A print holds nothing of what it wrote; it says what failed.
-            EXPECT_TRUE(said.startsWith(r.message)) << said.toStdString();
-        } else {
-            EXPECT_EQ(std::count_if(all.begin(), all.end(),
-                                    [](const QString& t) { return t.contains("may not survive a power cut"); }),
-                      1);
-            for (const QString& t : all)
-                EXPECT_FALSE(t.contains("was not written") || t.contains("was not saved")
-                             || t.contains("could not be saved") || t.contains("got corrupted"))
-                    << t.toStdString();
-            it->second(path);
-        }
+        ASSERT_NE(it, heldAfter.end());
+        it->second(path);
         ui.answers.clear();
         ui.fileAnswers.clear();
     }

@@ -498,6 +498,57 @@ TEST(TextFile, ADevicePutAtTheNameIsNeverReplaced)
     }
 }
 
+// The new file has taken the name, and a step after fails: what another put
+// at the name meanwhile cannot be put back, or the replaced file cannot be
+// removed. The write says the new file stands (so that the caller follows the
+// disk) and where the other one now is.
+TEST(TextFile, ANewFileThatStandsDespiteALaterFailureSaysSoAndWhereTheOtherIs)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    for (const bool nodePut : {true, false}) {
+        SCOPED_TRACE(nodePut ? "a FIFO put at the name that cannot be put back" : "the old file not removed");
+        TestFolder dir;
+        dir.write("data.txt", "old\r\n");
+        const QString path = dir.file("data.txt");
+        QString error;
+        bool replaced = false;
+        bool ok = true;
+        unsigned long put = 0;
+        if (nodePut) {
+            const SwappedAtRename swap(path);
+            // The exchange that takes the name goes through; the exchange back
+            // and the plain rename after it fail.
+            const RenameFails unrenamed(path, EIO, RenameFails::Which::Any, 1);
+            ok = writeLines(path, {"new"}, &error, &replaced);
+            ASSERT_EQ(swap.swaps(), 1);
+            EXPECT_EQ(unrenamed.failed(), 2);
+            put = swap.inode();
+        } else {
+            const UnlinkFails unremoved(dir.path() + "/data-", EIO);
+            ok = writeLines(path, {"new"}, &error, &replaced);
+            EXPECT_EQ(unremoved.failed(), 1);
+        }
+        EXPECT_FALSE(ok);
+        EXPECT_TRUE(replaced) << "the new file stands";
+        EXPECT_EQ(dir.read("data.txt"), QByteArray("new\r\n"));
+        const QStringList entries =
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(entries.size(), 2) << entries.join(", ").toStdString();
+        const QString other = entries.at(entries.at(0) == "data.txt" ? 1 : 0);
+        EXPECT_TRUE(other.startsWith("data-") && other.endsWith(".txt")) << other.toStdString();
+        const QString otherPath = QDir(QFileInfo(path).canonicalPath()).filePath(other);
+        EXPECT_TRUE(error.contains(otherPath)) << "the error names where it is: " << error.toStdString();
+        if (nodePut) {
+            EXPECT_TRUE(error.startsWith("something else was put at its name")) << error.toStdString();
+            EXPECT_EQ(nodeAt(otherPath).inode, put) << "the FIFO stands at the new file's name";
+            EXPECT_TRUE(S_ISFIFO(nodeAt(otherPath).mode));
+        } else {
+            EXPECT_TRUE(error.contains("could not be removed (" + qt_error_string(EIO) + ")")) << error.toStdString();
+            EXPECT_EQ(dir.read(other), QByteArray("old\r\n"));
+        }
+    }
+}
+
 TEST(TextFile, AFileSystemWithoutTheRenameFlagsIsWrittenAfterALastLook)
 {
     ASSERT_TRUE(faultInjectionLoaded());

@@ -1,5 +1,5 @@
 // The C library's entry points through which a file is opened by name,
-// written, renamed or put on the disk, defined in every test program: the dynamic linker binds the
+// written, renamed, removed or put on the disk, defined in every test program: the dynamic linker binds the
 // program's and Qt's calls to these, which pass them on to the library's own
 // (RTLD_NEXT) unless a guard of FaultInjection.h asks for a fault.
 
@@ -53,7 +53,11 @@ struct Faults {
     std::string renamePart;
     int renameError = 0;
     bool renameWithFlags = false;
+    int renamePassing = 0;
     int renameFailed = 0;
+    std::string unlinkPart;
+    int unlinkError = 0;
+    int unlinkFailed = 0;
     std::string nodePart;
     bool nodeDevice = false;
     int nodeSwaps = 0;
@@ -95,6 +99,13 @@ int realRename(const char* from, const char* to)
     return next(from, to);
 }
 
+// The library's own unlink, for the same reason.
+int realUnlink(const char* path)
+{
+    static const auto next = nextDefinition<int (*)(const char*)>("unlink");
+    return next(path);
+}
+
 // Puts a new node made beside `path` at the path; its inode, or 0 when it
 // could not be made or put there.
 unsigned long putNode(const char* path, bool device)
@@ -104,7 +115,7 @@ unsigned long putNode(const char* path, bool device)
         return 0;
     struct stat st{};
     if (::lstat(made.c_str(), &st) != 0 || realRename(made.c_str(), path) != 0) {
-        ::unlink(made.c_str());
+        realUnlink(made.c_str());
         return 0;
     }
     return st.st_ino;
@@ -192,10 +203,26 @@ int renameFault(const char* to, unsigned flags)
             ++f.nodeSwaps;
     }
     if (holds(to, f.renamePart) && (!f.renameWithFlags || flags != 0)) {
+        if (f.renamePassing > 0) {
+            --f.renamePassing;
+            return 0;
+        }
         ++f.renameFailed;
         return f.renameError;
     }
     return 0;
+}
+
+// Whether a removal of the name is to fail; errno is set when it is.
+bool unlinkFails(const char* path)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (!holds(path, f.unlinkPart))
+        return false;
+    ++f.unlinkFailed;
+    errno = f.unlinkError;
+    return true;
 }
 
 // The mode argument is passed only with O_CREAT or O_TMPFILE (whose bits
@@ -277,17 +304,28 @@ WriteFails::WriteFails(const QString& part, int error)
 WriteFails::~WriteFails() { release(&Faults::writePart); }
 int WriteFails::failed() const { return counted(&Faults::writeFailed); }
 
-RenameFails::RenameFails(const QString& part, int error, Which which)
+RenameFails::RenameFails(const QString& part, int error, Which which, int passing)
 {
     Faults& f = faults();
     const std::lock_guard<std::mutex> held(f.lock);
     take(f.renamePart, part, "rename failure");
     f.renameError = error;
     f.renameWithFlags = which == Which::WithFlags;
+    f.renamePassing = passing;
     f.renameFailed = 0;
 }
 RenameFails::~RenameFails() { release(&Faults::renamePart); }
 int RenameFails::failed() const { return counted(&Faults::renameFailed); }
+
+UnlinkFails::UnlinkFails(const QString& part, int error)
+{
+    const std::lock_guard<std::mutex> held(faults().lock);
+    take(faults().unlinkPart, part, "unlink failure");
+    faults().unlinkError = error;
+    faults().unlinkFailed = 0;
+}
+UnlinkFails::~UnlinkFails() { release(&Faults::unlinkPart); }
+int UnlinkFails::failed() const { return counted(&Faults::unlinkFailed); }
 
 SwappedAtRename::SwappedAtRename(const QString& part, Node node)
 {
@@ -353,6 +391,14 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
         return -1;
     }
     return next(fromDir, from, toDir, to, flags);
+}
+
+int unlink(const char* path) { return unlinkFails(path) ? -1 : realUnlink(path); }
+
+int unlinkat(int dir, const char* path, int flags)
+{
+    static const auto next = nextDefinition<int (*)(int, const char*, int)>("unlinkat");
+    return unlinkFails(path) ? -1 : next(dir, path, flags);
 }
 
 #define TDR_INTERPOSE_OPEN(name)                                                        \

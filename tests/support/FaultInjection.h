@@ -1,7 +1,7 @@
 #pragma once
 // Faults that a failing disk or another process would cause, on the files a
 // test names, each asked for while a guard lives. FaultInjection.cpp defines
-// the C library's open, write, rename, fsync and fdatasync in every test
+// the C library's open, write, rename, unlink, fsync and fdatasync in every test
 // program, where they
 // stand before the library's own for the program and for Qt alike; without a
 // guard they only pass each call on. At most one guard of each kind lives at
@@ -84,13 +84,23 @@ public:
 // While it lives, renames onto a path that holds `part` fail with `error`:
 // every one, or only those that ask for an exchange or for a name that must
 // be free (renameat2 with flags), as on a file system that knows no such
-// flags.
+// flags. The first `passing` of those it would fail go through.
 class RenameFails : faultinjection::Guard {
 public:
     enum class Which { Any, WithFlags };
-    RenameFails(const QString& part, int error, Which which = Which::Any);
+    RenameFails(const QString& part, int error, Which which = Which::Any, int passing = 0);
     ~RenameFails();
     // How many renames it failed.
+    int failed() const;
+};
+
+// While it lives, every removal of a name that holds `part` fails with
+// `error`, as on a failing disk.
+class UnlinkFails : faultinjection::Guard {
+public:
+    UnlinkFails(const QString& part, int error);
+    ~UnlinkFails();
+    // How many removals it failed.
     int failed() const;
 };
 

@@ -90,8 +90,14 @@ public:
         const bool ended = m_painter.end();
         if (!ended || m_printer.printerState() == QPrinter::Error)
             return fail();
-        if (!m_target.isEmpty() && !m_file.commit())
-            return fail();
+        if (!m_target.isEmpty() && !m_file.commit()) {
+            if (!m_file.replaced())
+                return fail();
+            // The whole document stands at the name: the print is done, and
+            // says once that the file may not survive a power cut.
+            catalogue::ShowText(catalogue::WrittenButNotSynced(
+                QStringLiteral("The print was written to \"%1\"").arg(m_target), m_file.error()));
+        }
         if (!m_queue.isEmpty())
             if (const std::optional<QString> why = platform::dialogs().printJobRefusal(m_queue))
                 return refused(*why);
