@@ -1,6 +1,7 @@
 // Parsing and checking the 52 lines of a site file.
 #include "SampleSite.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 
@@ -175,6 +176,59 @@ TEST(SiteFileParser, TakesTheLengthAsTheNearestSingle)
         ASSERT_TRUE(content.has_value()) << c.text;
         EXPECT_EQ(content->length[17], c.value) << c.text;
         EXPECT_EQ(content->lines[17], QString::fromLatin1(c.text)); // the text stays as read
+    }
+}
+
+// A length the reader shows is saved and read back showing the same text.
+// Where the shown text reads back as a subnormal single that may fail
+// (1.0000001E-38 shows as 1E-38, whose single shows as 9.999999E-39), and
+// such lengths are refused.
+TEST(SiteFileParser, TakesOnlyLengthsWhoseShownTextComesBack)
+{
+    // clang-format off: one case a line
+    const struct {
+        const char* text;
+        bool taken;
+    } cases[] = {
+        {"1.0000001E-38", false}, // shown as a power of ten whose single is below it
+        {"1.1754942E-38", false}, // the largest subnormal
+        {"1E-40", false},
+        {"1.4E-45", false},       // the smallest subnormal
+        {"1.1754944E-38", false}, // the smallest normal single, shown as 1.175494E-38
+        {"1.175495E-38", true},
+        {"1E-37", true},
+        {"0.0001", true},
+        {"0", true},
+        {"0.0", true},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        for (int line : {4, 33}) {
+            QString why;
+            const std::optional<sitefiles::SiteFileContent> content = parseSiteFile(withLine(line, c.text), &why);
+            ASSERT_EQ(content.has_value(), c.taken) << why.toStdString();
+            if (!c.taken) {
+                EXPECT_EQ(
+                    why,
+                    QStringLiteral("line %1 holds a length too small for a single-precision number").arg(line + 1));
+                continue;
+            }
+            // Shown in the grid, saved from it and read back: the same text.
+            const sitefiles::SiteLine& l =
+                *std::find_if(sitefiles::siteLines().begin(), sitefiles::siteLines().end(),
+                              [line](const sitefiles::SiteLine& s) { return s.line == line; });
+            const QString shown = *sitefiles::appliedCellText(*content, l);
+            platform::PlainGrid grid = sampleGrid();
+            grid.setTextMatrix(l.row, l.col, shown);
+            sitefiles::SiteFileSource source;
+            source.current = &grid;
+            const std::optional<QStringList> lines = sitefiles::buildSiteFileLines(source);
+            ASSERT_TRUE(lines.has_value());
+            const std::optional<sitefiles::SiteFileContent> back = parseSiteFile(joinLines(*lines), &why);
+            ASSERT_TRUE(back.has_value()) << why.toStdString();
+            EXPECT_EQ(*sitefiles::appliedCellText(*back, l), shown);
+        }
     }
 }
 
