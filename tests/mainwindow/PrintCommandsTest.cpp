@@ -878,16 +878,14 @@ TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndThe
     EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(", ").toStdString();
 }
 
-// Every job is named after the program, the site file and the print; a
-// print to a PDF file carries the name as its title and never asks the
-// print server (which here would refuse every job), though the queue chosen
-// before "print to file" still names the printer.
-TEST_F(PrintCommandsTest, EveryJobIsNamedAndAPrintToAFileNeverAsksTheServer)
+// Every job sent to a printer queue is named after the program, the site
+// file and the print, as the queue lists it. A print to a PDF file carries
+// no name, which would be its title, and never asks the print server (which
+// here would refuse every job), though the queue chosen before "print to
+// file" still names the printer.
+TEST_F(PrintCommandsTest, AJobToAQueueIsNamedAndAPrintToAFileCarriesNoTitleNorAsksTheServer)
 {
     calculate(8);
-    ui.printQueue = QStringLiteral("Office 2");
-    ui.queueRefusal = QStringLiteral("never asked");
-    ui.jobRefusal = QStringLiteral("never asked");
     const struct {
         QString siteFile;
         const char* name;
@@ -904,9 +902,35 @@ TEST_F(PrintCommandsTest, EveryJobIsNamedAndAPrintToAFileNeverAsksTheServer)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " of \"" + c.siteFile.toStdString() + "\"");
         m->strSiteFile = c.siteFile;
+        ui.printQueue = QStringLiteral("Office 2");
+
+        // To the queue, through a printer of the fake's own.
+        ui.queueRefusal.reset();
+        ui.jobRefusal.reset();
+        ui.queuesAsked.clear();
+        ui.jobsAsked.clear();
+        ui.printerRecords.clear();
+        ui.messages.clear();
+        ui.printServerOptions = QStringList();
+        ui.printToFile = false;
+        ui.printerAnswers = {true};
+        c.run();
+        ui.printServerOptions.reset();
+        ui.printToFile = true;
+        EXPECT_EQ(messages().size(), 1u) << testing::PrintToString(messages());
+        EXPECT_EQ(ui.jobsAsked, std::vector<QString>{"Office 2"}) << "the job was sent";
+        ASSERT_EQ(ui.printerRecords.size(), 1u);
+        EXPECT_EQ(ui.printerRecords.front().pages, c.pages);
+        EXPECT_EQ(ui.printerRecords.front().name, c.title);
+
+        // To a file.
+        ui.queueRefusal = QStringLiteral("never asked");
+        ui.jobRefusal = QStringLiteral("never asked");
+        ui.queuesAsked.clear();
+        ui.jobsAsked.clear();
         printed(c.run, c.pages, QStringLiteral("named"), 10);
-        EXPECT_EQ(pdfTitle(ui.printFile), c.title);
+        EXPECT_EQ(pdfTitle(ui.printFile), QString());
+        EXPECT_TRUE(ui.queuesAsked.empty());
+        EXPECT_TRUE(ui.jobsAsked.empty());
     }
-    EXPECT_TRUE(ui.queuesAsked.empty());
-    EXPECT_TRUE(ui.jobsAsked.empty());
 }

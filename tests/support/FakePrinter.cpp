@@ -80,6 +80,7 @@ public:
     bool begin(QPaintDevice*) override
     {
         ++m_record.begun;
+        m_record.name = property(PPK_DocumentName).toString();
         ++m_record.pages;
         m_jobPages = 1;
         m_state = QPrinter::Active;

@@ -85,6 +85,7 @@ public:
         int drawn = 0;   // drawing calls on its pages
         int ended = 0;   // painters ended on it
         int aborted = 0; // jobs aborted
+        QString name;    // the job's name as its painter began
     };
     std::deque<PrinterRecord> printerRecords; // a deque: each record stays where its printer writes it
     std::vector<QString> queuesAsked;         // the queue of each question to the print server before a job

@@ -35,8 +35,9 @@ private:
 FileKindIcons& fileKindIcons();
 
 // Gives the file dialogs and file lists that Qt builds inside a dialog of its
-// own (the printer dialog's Print to File browser and its name completion)
-// the provider above, from the moment each is shown, while this lives.
+// own (the printer dialog's name completion, and any file dialog Qt shows
+// from it) the provider above, from the moment each is shown, while this
+// lives.
 class FileKindIconsInside : public QObject {
 public:
     explicit FileKindIconsInside(QWidget& dialog);

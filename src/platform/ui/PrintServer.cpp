@@ -2,25 +2,54 @@
 
 #include <cups/cups.h>
 #include <memory>
+#include <utility>
 
 namespace platform {
 
 namespace {
 
 // The server's answers below this are successes.
-constexpr ipp_status_t kFirstServerError = IPP_STATUS_ERROR_BAD_REQUEST;
+constexpr int kFirstServerError = IPP_STATUS_ERROR_BAD_REQUEST;
 
 struct IppDelete {
     void operator()(ipp_t* message) const { ippDelete(message); }
 };
 
+// Whether the print server takes a connection now.
+bool serverReachable()
+{
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 5000, nullptr);
+    if (!http)
+        return false;
+    httpClose(http);
+    return true;
+}
+
 } // namespace
+
+std::optional<QString> jobRefusalAfter(const std::optional<QueueQuestion>& question, const QString& queue, int status,
+                                       const QString& said, const std::function<bool()>& reachable)
+{
+    // A question that failed leaves its own error, which a job Qt's engine
+    // never sent would not replace.
+    if (!question || question->queue.isEmpty() || question->queue != queue || !question->answered
+        || question->status >= kFirstServerError)
+        return std::nullopt;
+    if (status < kFirstServerError)
+        return std::nullopt;
+    const QString why = said.trimmed();
+    // A server stopped since it answered: the library's reason is then the
+    // system's error on connecting ("No such file or directory").
+    if (!reachable())
+        return QStringLiteral("the print server could not be reached (%1)").arg(why);
+    return why;
+}
 
 std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
 {
+    m_question.reset();
     // Qt names a queue's instance after a slash: the server knows the queue.
     const QByteArray name = queue.section(u'/', 0, 0).toUtf8();
-    m_asked = name.isEmpty() ? QString() : queue;
     if (name.isEmpty())
         return std::nullopt;
     char uri[HTTP_MAX_URI];
@@ -32,8 +61,8 @@ std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
     ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     // The request is freed by the call; the answer is ours.
     const std::unique_ptr<ipp_t, IppDelete> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"));
-    m_answered = response != nullptr;
-    if (!response || cupsLastError() >= kFirstServerError)
+    m_question = QueueQuestion{queue, response != nullptr, int(cupsLastError())};
+    if (!response || m_question->status >= kFirstServerError)
         return std::nullopt;
     ipp_attribute_t* accepting = ippFindAttribute(response.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
     if (!accepting)
@@ -49,20 +78,8 @@ std::optional<QString> CupsPrintServer::queueRefusal(const QString& queue)
 
 std::optional<QString> CupsPrintServer::jobRefusal(const QString& queue)
 {
-    const bool asked = !m_asked.isEmpty() && m_asked == queue;
-    m_asked.clear();
-    // The client library keeps the answer to its last request on this
-    // thread: the job's; were none sent, the question's, a failure only
-    // where the server could not be asked.
-    const ipp_status_t status = cupsLastError();
-    if (!asked || status < kFirstServerError)
-        return std::nullopt;
-    const QString said = QString::fromUtf8(cupsLastErrorString()).trimmed();
-    // Where no server answered the question, the library's reason is the
-    // system's error on connecting ("No such file or directory").
-    if (!m_answered)
-        return QStringLiteral("the print server could not be reached (%1)").arg(said);
-    return said;
+    const std::optional<QueueQuestion> question = std::exchange(m_question, std::nullopt);
+    return jobRefusalAfter(question, queue, cupsLastError(), QString::fromUtf8(cupsLastErrorString()), serverReachable);
 }
 
 } // namespace platform

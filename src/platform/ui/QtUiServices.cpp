@@ -1,6 +1,7 @@
 #include "QtUiServices.h"
 #include "FileKindIcons.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
@@ -11,6 +12,7 @@
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -168,7 +170,8 @@ namespace {
 // A file dialog lists every file its filter takes, those whose name begins
 // with a dot included: a site file saved as ".txt" is one of them.
 std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode accept,
-                                  QFileDialog::FileMode mode, QFileDialog::Options options = {})
+                                  QFileDialog::FileMode mode, QFileDialog::Options options = {},
+                                  QWidget* parent = QApplication::activeWindow())
 {
     // A dialog starts listing its folder, and looks at the name it proposes,
     // as it is built, with Qt's own icons, which open a file to find its type
@@ -176,7 +179,7 @@ std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog:
     // root folder, which only root may fill, and goes to its own folder and
     // name once the icons are the program's. A folder that is not there opens
     // the working folder.
-    QFileDialog dialog(QApplication::activeWindow(), request.title, QDir::rootPath(), request.filter);
+    QFileDialog dialog(parent, request.title, QDir::rootPath(), request.filter);
     dialog.setIconProvider(&fileKindIcons());
     const QFileInfo start(startPath(request));
     const bool names = !start.filePath().isEmpty() && !start.isDir();
@@ -224,6 +227,35 @@ protected:
         return false;
     }
 };
+
+// Qt's print dialog browses for its Print to File name with a file dialog
+// of its own, made with Qt's own icons, which open a file to find its type:
+// it is the program's only once Qt shows it, and whether Qt looks the
+// proposed name up before then is Qt's to decide (a FIFO put at the name
+// would hold the window for good). Its browse button runs the program's own
+// save dialog instead, which proposes the name only once its icons are the
+// program's, and puts the name chosen into the dialog's file name, as Qt's
+// browser does.
+void browseWithOwnDialog(QPrintDialog& dialog)
+{
+    auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!browse || !name)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name] {
+        FileDialogRequest request;
+        request.title = QPrintDialog::tr("Print To File ...");
+        // A name without its folder is in the working folder, as Qt takes it.
+        const QString proposed = name->text();
+        request.initDir = QDir::currentPath();
+        if (!proposed.isEmpty())
+            request.fileName = QFileInfo(proposed).absoluteFilePath();
+        if (const std::optional<QString> chosen = chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile,
+                                                             QFileDialog::DontConfirmOverwrite, &dialog))
+            name->setText(*chosen);
+    });
+}
 } // namespace
 
 bool QtUiServices::printerDialog(QPrinter& printer)
@@ -241,6 +273,7 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     NoPrintRange noRange;
     dialog.installEventFilter(&noRange);
+    browseWithOwnDialog(dialog);
     const FileKindIconsInside icons(dialog);
     // The print commands show the hourglass before they ask for the printer.
     const ArrowWhileOpen arrow(m_hourglass);

@@ -370,8 +370,8 @@ struct PrintJob {
 };
 
 // Asks the question, then shows the hourglass and the printer dialog, takes
-// the plan for a document of `pages` pages, names the job and begins the
-// painter. Nothing
+// the plan for a document of `pages` pages, names a job for a printer queue
+// and begins the painter. Nothing
 // on No or Cancel, which stay silent, on a choice that keeps no page, which
 // prints nothing (no painter begun, so no blank sheet), or on a failure,
 // which has been said.
@@ -385,7 +385,10 @@ std::unique_ptr<PrintJob> startPrint(const QString& question, int pages, const Q
     job->sequence = takePrintPlan(job->printer, pages).sequence;
     if (job->sequence.empty())
         return nullptr;
-    job->printer.setDocName(name);
+    // The name is for a print queue's listing: Qt's PDF engine would write
+    // it into a PDF file as its title, and a file's bytes stay as they were.
+    if (job->printer.outputFileName().isEmpty())
+        job->printer.setDocName(name);
     job->run = std::make_unique<PrintRun>(job->printer);
     if (!job->run->begin())
         return nullptr;

@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -173,50 +174,71 @@ TEST(FileDialog, AFileThatTurnsIntoAFifoWhenOpenedHoldsNoDialogUp)
             }
 }
 
-// The printer dialog's own file browser (Print to File) and the completion
-// of its file name list folders as the program's file dialogs do.
+// The printer dialog's file browser (Print to File) and the completion of
+// its file name list folders as the program's file dialogs do: the name the
+// dialog proposes, which becomes a FIFO when opened, is never opened, and the
+// name chosen in the browser becomes the dialog's file name.
 TEST(FileDialog, ThePrinterDialogsFileBrowserAndNameCompletionAnswerFromTheKind)
 {
-    TestFolder dir;
-    QPrinter printer;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.file("never.pdf"));
-    bool browserSeen = false;
-    bool browserOurs = false;
-    QList<bool> completionOurs;
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            for (const QFileSystemModel* files : dialog->findChildren<QFileSystemModel*>())
-                completionOurs << answersFromTheKind(files->iconProvider());
-            auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-            if (browse && browse->isVisibleTo(dialog)) {
-                // The browser runs its own loop inside the click, where this
-                // timer does not fire again.
-                QTimer::singleShot(50, [&] {
-                    for (QWidget* b : QApplication::topLevelWidgets())
-                        if (auto* browser = qobject_cast<QFileDialog*>(b); browser && browser->isVisible()) {
-                            browserSeen = true;
-                            browserOurs = answersFromTheKind(browser->iconProvider());
-                            browser->reject();
-                        }
-                });
-                browse->click();
+    for (const QString& name : {QStringLiteral("z"), QStringLiteral("z.dat")}) {
+        SCOPED_TRACE(name.toStdString());
+        TestFolder dir;
+        dir.write(name, "x\r\n");
+        const QString path = dir.file(name);
+        FifoWatch watch(path, FifoWatch::Made::Later);
+        const SwappedForFifo swap(path);
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        bool browserSeen = false;
+        bool browserOurs = false;
+        QStringList proposed;
+        QString named;
+        QList<bool> completionOurs;
+        QTimer timer;
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* dialog = qobject_cast<QPrintDialog*>(w);
+                if (!dialog || !dialog->isVisible())
+                    continue;
+                for (const QFileSystemModel* files : dialog->findChildren<QFileSystemModel*>())
+                    completionOurs << answersFromTheKind(files->iconProvider());
+                auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+                if (browse && browse->isVisibleTo(dialog)) {
+                    // The browser runs its own loop inside the click, where
+                    // this timer does not fire again.
+                    QTimer::singleShot(50, [&] {
+                        for (QWidget* b : QApplication::topLevelWidgets())
+                            if (auto* browser = qobject_cast<QFileDialog*>(b); browser && browser->isVisible()) {
+                                browserSeen = true;
+                                browserOurs = answersFromTheKind(browser->iconProvider());
+                                proposed = browser->selectedFiles();
+                                // Typed over the name proposed.
+                                if (auto* typed = browser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                                    typed->setText(QStringLiteral("chosen.pdf"));
+                                static_cast<QDialog*>(browser)->accept();
+                            }
+                    });
+                    browse->click();
+                }
+                if (const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
+                    named = field->text();
+                dialog->reject();
             }
-            dialog->reject();
-        }
-    });
-    timer.start();
-    platform::QtUiServices services;
-    EXPECT_FALSE(services.printerDialog(printer)) << "cancelled";
-    timer.stop();
-    EXPECT_TRUE(browserSeen);
-    EXPECT_TRUE(browserOurs);
-    EXPECT_FALSE(completionOurs.isEmpty());
-    EXPECT_FALSE(completionOurs.contains(false));
-    EXPECT_FALSE(QFile::exists(dir.file("never.pdf")));
+        });
+        timer.start();
+        platform::QtUiServices services;
+        EXPECT_FALSE(services.printerDialog(printer)) << "cancelled";
+        timer.stop();
+        EXPECT_TRUE(browserSeen);
+        EXPECT_TRUE(browserOurs);
+        EXPECT_EQ(proposed, QStringList({path})) << "the browser proposes the dialog's name";
+        EXPECT_EQ(named.toStdString(), dir.file("chosen.pdf").toStdString()) << "the name chosen is the dialog's";
+        EXPECT_FALSE(completionOurs.isEmpty());
+        EXPECT_FALSE(completionOurs.contains(false));
+        EXPECT_EQ(swap.swaps(), 0) << "the proposed file was opened";
+        EXPECT_FALSE(watch.readerWaited()) << "the dialog waited in the FIFO";
+        EXPECT_FALSE(QFile::exists(dir.file("chosen.pdf")));
+    }
 }
