@@ -40,11 +40,10 @@ TEST(PrintServer, AJobsRefusalIsToldOnlyAfterAQuestionTheServerAnsweredAboutTheS
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         int probes = 0;
-        const std::optional<QString> told =
-            platform::jobRefusalAfter(c.question, queue, c.status, c.said, [&] {
-                ++probes;
-                return c.reachable;
-            });
+        const std::optional<QString> told = platform::jobRefusalAfter(c.question, queue, c.status, c.said, [&] {
+            ++probes;
+            return c.reachable;
+        });
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(probes > 0, c.probed);
     }
