@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,6 +141,15 @@ protected:
 
     void printReport() { w->mnuPrint_Click(); }
     void printPumpCurve() { control<QPushButton>("cmdPrintPump")->click(); }
+    // The two print commands, each with its name for a trace.
+    struct PrintCommand {
+        const char* name;
+        std::function<void()> run;
+    };
+    std::array<PrintCommand, 2> bothPrints()
+    {
+        return {{{"report", [this] { printReport(); }}, {"pump curve", [this] { printPumpCurve(); }}}};
+    }
 
     // Prints with Yes to the question and OK to the printer dialog; returns
     // the pages, after checking the PDF's page count and the command's leftovers.
@@ -290,13 +300,7 @@ QString linkTextOf(const QString& path)
 TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
 {
     calculate(8);
-    const struct {
-        const char* name;
-        std::function<void()> run;
-    } commands[] = {
-        {"report", [&] { printReport(); }},
-        {"pump curve", [&] { printPumpCurve(); }},
-    };
+    const auto commands = bothPrints();
     for (const auto& c : commands) {
         SCOPED_TRACE(c.name);
         // The size of the whole print, to cut a later one short by its last bytes.
@@ -462,13 +466,7 @@ TEST_F(PrintCommandsTest, APrintThroughALinkWritesTheFileItLeadsTo)
 TEST_F(PrintCommandsTest, AChoiceThatKeepsNoPagePrintsNothing)
 {
     calculate(8);
-    const struct {
-        const char* name;
-        std::function<void()> run;
-    } commands[] = {
-        {"report", [&] { printReport(); }},
-        {"pump curve", [&] { printPumpCurve(); }},
-    };
+    const auto commands = bothPrints();
     const struct {
         QStringList options;
         int reportPages, pumpPages; // the pages each command prints
@@ -834,13 +832,7 @@ QString pdfTitle(const QString& pdf)
 TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndTheReason)
 {
     calculate(8);
-    const struct {
-        const char* name;
-        std::function<void()> run;
-    } commands[] = {
-        {"report", [&] { printReport(); }},
-        {"pump curve", [&] { printPumpCurve(); }},
-    };
+    const auto commands = bothPrints();
     const struct {
         std::optional<QString> refusal;
         QString message;
