@@ -62,6 +62,16 @@ protected:
         ui.onModal = nullptr;
     }
 
+    // A route's start: the window loaded and calculated, and the file it
+    // writes there beforehand when the route writes over one.
+    void startRoute(const WriteRoute& r)
+    {
+        load();
+        calculate(6);
+        if (r.made)
+            folder.write(r.file, "the file as it was\r\n");
+    }
+
     // Every command that writes a file, each on the file it writes.
     std::vector<WriteRoute> writeRoutes()
     {
@@ -122,10 +132,7 @@ TEST_F(DiskFaultsTest, AWriteThatCannotReachTheDiskKeepsTheOldFileAndSaysSo)
     for (const WriteRoute& r : writeRoutes()) {
         for (const auto& e : errors) {
             SCOPED_TRACE(std::string(r.name) + ", " + e.reason);
-            load();
-            calculate(6);
-            if (r.made)
-                folder.write(r.file, "the file as it was\r\n");
+            startRoute(r);
             const QByteArray old = folder.read(r.file);
             ASSERT_FALSE(old.isEmpty());
             const QString path = folder.file(r.file);
@@ -184,10 +191,7 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
     saveStands = true;
     for (const WriteRoute& r : writeRoutes()) {
         SCOPED_TRACE(r.name);
-        load();
-        calculate(6);
-        if (r.made)
-            folder.write(r.file, "the file as it was\r\n");
+        startRoute(r);
         const QByteArray old = folder.read(r.file);
         const QString path = folder.file(r.file);
         ui.messages.clear();
@@ -351,10 +355,7 @@ TEST_F(DiskFaultsTest, ANodePutAtTheNameAsTheWriteEndsIsLeftAsItWasAndTheCommand
 {
     for (const WriteRoute& r : writeRoutes()) {
         SCOPED_TRACE(r.name);
-        load();
-        calculate(6);
-        if (r.made)
-            folder.write(r.file, "the file as it was\r\n");
+        startRoute(r);
         const QString path = folder.file(r.file);
         const QByteArray kept = fileBytes(path);
         ASSERT_FALSE(kept.isEmpty());

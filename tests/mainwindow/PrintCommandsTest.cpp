@@ -288,6 +288,13 @@ QByteArray bytesOf(const QString& path)
 }
 
 // What a link holds (empty when the path is no link).
+// Puts `bytes` in a file of the test's own, as a file printed before.
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 QString linkTextOf(const QString& path)
 {
     char text[4096];
@@ -319,11 +326,7 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
             SCOPED_TRACE(limit ? "disk full after " + std::to_string(*limit) + " bytes" : std::string("Cancel"));
             QTemporaryDir dir;
             const QString target = dir.filePath("report.pdf");
-            {
-                QFile f(target);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(old);
-            }
+            ASSERT_TRUE(writeBytes(target, old));
             ui.messages.clear();
             ui.printFile = target;
             ui.printerAnswers = {limit.has_value()};
@@ -350,11 +353,7 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
         // with the old file's rights.
         QTemporaryDir dir;
         const QString target = dir.filePath("report.pdf");
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
+        ASSERT_TRUE(writeBytes(target, old));
         const auto rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
         ASSERT_TRUE(QFile::setPermissions(target, rights));
         ui.messages.clear();
@@ -403,11 +402,7 @@ TEST_F(PrintCommandsTest, APrintThroughALinkWritesTheFileItLeadsTo)
             const QString files = QFileInfo(dir.filePath("Printed")).canonicalFilePath();
             const QString linkFolder = QFileInfo(dir.filePath("Links")).canonicalFilePath();
             const QString file = files + "/report.pdf";
-            {
-                QFile f(file);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-                f.write(old);
-            }
+            ASSERT_TRUE(writeBytes(file, old));
             QString end = file;
             if (l.throughAnother) {
                 end = files + "/latest.pdf";
@@ -534,11 +529,7 @@ TEST_F(PrintCommandsTest, AFailedPrintToAFileSaysTheSystemsReason)
         SCOPED_TRACE(c.what);
         QTemporaryDir dir;
         const QString target = dir.filePath("report.pdf");
-        {
-            QFile f(target);
-            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            f.write(old);
-        }
+        ASSERT_TRUE(writeBytes(target, old));
         ui.messages.clear();
         ui.printFile = target;
         ui.printerAnswers = {true};
@@ -564,11 +555,7 @@ TEST_F(PrintCommandsTest, APrintRefusesAReadOnlyFileAsEveryWriteDoes)
     QTemporaryDir dir;
     const QString target = dir.filePath("report.pdf");
     const QByteArray old = "%PDF-1.4 the report printed last week";
-    {
-        QFile f(target);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(old);
-    }
+    ASSERT_TRUE(writeBytes(target, old));
     ASSERT_TRUE(
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     ui.messages.clear();

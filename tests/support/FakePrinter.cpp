@@ -184,7 +184,7 @@ public:
         if (r) {
             // A test never reaches a real printer: what it prints goes to a
             // PDF file of its own.
-            const QString file = m_script.printToFile ? m_script.printTarget() : QString();
+            const QString file = m_script.printTarget();
             printToPdf(printer, m_script, file);
             if (!file.isEmpty())
                 m_script.printedFiles.push_back(file);

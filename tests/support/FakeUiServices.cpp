@@ -54,8 +54,10 @@ std::optional<QString> FakeUiServices::saveFileName(const FileDialogRequest& req
 
 QString FakeUiServices::printTarget() const
 {
-    // A printer of the fake's own, or a queue, prints to a file only when
-    // told one.
+    // A print to a queue, or to a printer of the fake's own, goes to a file
+    // only when told one.
+    if (!printToFile)
+        return QString();
     if (!printFile.isEmpty())
         return printFile;
     return printServerOptions.has_value() ? QString() : m_printDir.filePath(QStringLiteral("print.pdf"));

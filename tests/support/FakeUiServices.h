@@ -111,8 +111,9 @@ public:
     platform::UiDialogs* dialogs() override;
 
     // Where a printer dialog answered yes sends the print: printFile, else
-    // the fake's own "print.pdf", or no file for a printer of the fake's own
-    // (printServerOptions set).
+    // the fake's own "print.pdf"; no file for a print to the queue
+    // (printToFile false) or to a printer of the fake's own without
+    // printFile (printServerOptions set).
     QString printTarget() const;
 
     // Makes the dialogs that answer from a fake's script. Set before main by
