@@ -67,7 +67,7 @@ bool writeKindFile(Module1& m, Kind kindCode)
         path = writerPath(m, kind);
 
     QString problem;
-    bool replaced = false;
+    platform::Replacement replaced;
     int last = -1;
     visitKindTable(m, kindCode, [&](const auto& table, int16_t lastIndex, int16_t) {
         last = lastIndex;
@@ -83,9 +83,9 @@ bool writeKindFile(Module1& m, Kind kindCode)
             problem = error.isEmpty() ? QStringLiteral("the file could not be written") : error;
     });
     // A new file that stands in the old one's place is what the table holds:
-    // only its folder's sync failed.
-    if (replaced)
-        ShowText(WrittenButNotSynced(QStringLiteral("The data file %1 was written").arg(path), problem));
+    // only a step after it took the place failed.
+    if (replaced.stands)
+        ShowText(WrittenDespiteLaterFailure(QStringLiteral("The data file %1 was written").arg(path), replaced));
     else if (!problem.isEmpty()) {
         ShowText(
             QStringLiteral("The data file %1 was not written: %2. The file was left as it was.").arg(path, problem));

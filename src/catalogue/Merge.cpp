@@ -70,15 +70,16 @@ bool mergeStandard(Module1& m, const QString& updateFile, const QString& existin
         for (const Rec& r : *merged)
             recordformat::appendRecordLines(lines, r);
     QString error;
-    bool replaced = false;
+    platform::Replacement replaced;
     if (!merged || !recordformat::writeFile(existingFile, lines, &error, &replaced)) {
-        if (!replaced) {
+        if (!replaced.stands) {
             ShowText(failure);
             return false;
         }
-        // Only the folder's sync failed: the merged file stands in the old
-        // one's place, so the merge goes on as after a success.
-        ShowText(WrittenButNotSynced(QStringLiteral("The data file %1 was written").arg(existingFile), error));
+        // Only a step after the merged file took the old one's place failed:
+        // it stands there, so the merge goes on as after a success.
+        ShowText(
+            WrittenDespiteLaterFailure(QStringLiteral("The data file %1 was written").arg(existingFile), replaced));
     }
     m.intIndex = int16_t(merged->size());
     return true;

@@ -242,10 +242,10 @@ LoadStatus load(const QString& path, QByteArray& bytes)
     return LoadStatus::Unreadable;
 }
 
-bool writeFile(const QString& path, const QStringList& lines, QString* error, bool* replaced)
+bool writeFile(const QString& path, const QStringList& lines, QString* error, platform::Replacement* replaced)
 {
     if (replaced)
-        *replaced = false;
+        *replaced = {};
     qint64 bytes = 0;
     for (const QString& line : lines)
         bytes += line.size() + 2; // CR LF

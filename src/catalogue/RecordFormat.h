@@ -123,6 +123,7 @@ LoadStatus load(const QString& path, QByteArray& bytes);
 // stays on any failure but one after the new file took its place, which
 // `replaced` tells) and only when load would take a file of that size. On failure error
 // says why.
-bool writeFile(const QString& path, const QStringList& lines, QString* error = nullptr, bool* replaced = nullptr);
+bool writeFile(const QString& path, const QStringList& lines, QString* error = nullptr,
+               platform::Replacement* replaced = nullptr);
 
 } // namespace catalogue::recordformat

@@ -74,9 +74,14 @@ void ShowText(const QString& text)
     ui().messageBox(text, kAppTitle, platform::MsgButtons::OK, platform::MsgIcon::None);
 }
 
-QString WrittenButNotSynced(const QString& done, const QString& reason)
+QString WrittenDespiteLaterFailure(const QString& done, const platform::Replacement& after)
 {
-    return QStringLiteral("%1, but it may not survive a power cut (%2).").arg(done, reason);
+    QStringList what;
+    if (!after.unsynced.isEmpty())
+        what << QStringLiteral("it may not survive a power cut (%1)").arg(after.unsynced);
+    if (!after.leftBeside.isEmpty())
+        what << after.leftBeside;
+    return QStringLiteral("%1, but %2.").arg(done, what.join(QStringLiteral(", and ")));
 }
 
 void ShowHelpTopic(const QString& helpFile, const QString& topic)

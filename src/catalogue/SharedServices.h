@@ -6,6 +6,9 @@
 #include <functional>
 
 class Module1;
+namespace platform {
+struct Replacement;
+}
 
 // The caption of every numbered message and of boxes that name none of their own.
 inline const QString kAppTitle = QStringLiteral("Tandril Software");
@@ -57,10 +60,13 @@ void ShowMessage(Msg code);
 // Shows a text of its own the same way: OK, application title, no icon.
 void ShowText(const QString& text);
 // What is said when a file was written and stands in the old one's place, but
-// its folder could not be put on the disk: `done` says what was written where
-// ("The site file ... was saved"), `reason` why the folder was not synced.
-// The command goes on as after a success, since the file holds what it wrote.
-QString WrittenButNotSynced(const QString& done, const QString& reason);
+// a step after failed (platform::replaceChecked): `done` says what was
+// written where ("The site file ... was saved"); then that it may not survive
+// a power cut when its folder could not be put on the disk, and what stands
+// beside it when the file it replaced could not be removed or what was put at
+// its name could not be put back. The command goes on as after a success,
+// since the file holds what it wrote.
+QString WrittenDespiteLaterFailure(const QString& done, const platform::Replacement& after);
 
 // Opens a topic of the compiled help file, or shows HelpFileMissing.
 void ShowHelpTopic(const QString& helpFile, const QString& topic);

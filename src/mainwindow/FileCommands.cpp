@@ -63,13 +63,13 @@ std::optional<QString> frmMain::chooseSiteFile(const QString& title, SiteFileCho
 bool frmMain::saveSiteFile(const QString& path)
 {
     QString why;
-    bool replaced = false;
+    platform::Replacement replaced;
     if (sitefiles::WriteSiteFile(m, *this, path, &why, &replaced))
         return true;
     // The file stands and holds the values: they count as saved in it.
-    if (replaced) {
+    if (replaced.stands) {
         catalogue::ShowText(
-            catalogue::WrittenButNotSynced(QStringLiteral("The site file %1 was saved").arg(path), why));
+            catalogue::WrittenDespiteLaterFailure(QStringLiteral("The site file %1 was saved").arg(path), replaced));
         return true;
     }
     catalogue::ShowText(QStringLiteral("The site file %1 was not saved: %2.").arg(path, why));

@@ -235,16 +235,18 @@ void frmMain::WriteIniFile()
     const auto lines = catalogue::settingsLines(settings);
     const QString path = m.programPath(QStringLiteral("TDR.ini"));
     QString error;
-    bool replaced = false;
+    platform::Replacement replaced;
     // The file is replaced only by a complete one; when that fails, say so
     // rather than end as if the settings were kept.
     if (platform::writeLines(path, QStringList(lines.begin(), lines.end()), &error, &replaced))
         return;
     const QString where = QDir::toNativeSeparators(platform::resolveCase(path));
     catalogue::ShowText(
-        replaced ? catalogue::WrittenButNotSynced(QStringLiteral("The settings were saved in %1").arg(where), error)
-                 : QStringLiteral("The settings could not be saved in %1 (%2). The file keeps the settings it had.")
-                       .arg(where, error));
+        replaced.stands
+            ? catalogue::WrittenDespiteLaterFailure(QStringLiteral("The settings were saved in %1").arg(where),
+                                                    replaced)
+            : QStringLiteral("The settings could not be saved in %1 (%2). The file keeps the settings it had.")
+                  .arg(where, error));
 }
 
 // --- shut-down ---

@@ -1,12 +1,12 @@
 #include "TextFile.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -125,7 +125,27 @@ int fsyncRetried(int fd)
     while (result != 0 && errno == EINTR);
     return result;
 }
+// The system's clock for the lease waits, and the one in use.
+class SteadyClock : public LeaseWaitClock {
+public:
+    qint64 nowMs() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+};
+std::atomic<LeaseWaitClock*> leaseWaitClockSet{nullptr};
+LeaseWaitClock& leaseWaitClock()
+{
+    static SteadyClock steady;
+    LeaseWaitClock* set = leaseWaitClockSet.load();
+    return set ? *set : steady;
+}
 } // namespace
+
+void setLeaseWaitClock(LeaseWaitClock* clock) { leaseWaitClockSet.store(clock); }
 
 ReadStatus openRegularFile(const QString& path, QFile& file)
 {
@@ -146,11 +166,11 @@ ReadStatus openRegularFile(const QString& path, QFile& file)
     // the name meanwhile, and a holder that never lets go is left by the
     // system only after its lease-break time.
     if (fd < 0 && errno == EWOULDBLOCK) {
-        QElapsedTimer waited;
-        waited.start();
+        LeaseWaitClock& clock = leaseWaitClock();
+        const qint64 start = clock.nowMs();
         int pauseMs = 1;
-        while (fd < 0 && errno == EWOULDBLOCK && waited.elapsed() < kLeaseWaitMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        while (fd < 0 && errno == EWOULDBLOCK && clock.nowMs() - start < kLeaseWaitMs) {
+            clock.pause(pauseMs);
             pauseMs = std::min(pauseMs * 2, 100);
             // Nothing but a regular file is opened (a device may act on an
             // open), whatever was put at the name during the pause.
@@ -335,8 +355,29 @@ bool syncFolderOf(const QString& path, QString* error)
 }
 
 namespace {
-// A new file beside a target, named after it (the same suffix, so that a
-// program that goes by it keeps the kind), removed unless kept.
+// The name a new file has beside its target until it takes the target's:
+// hidden, short and of one shape whatever the target's name (so that every
+// name the file system takes can be written), and ending in none of the
+// suffixes the program's file dialogs list (".txt", ".dat"), so that what a
+// write cut short leaves never shows among the user's files.
+QByteArray hiddenNameIn(const QByteArray& folder)
+{
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray name = folder + "/.tdr-";
+    for (int k = 0; k < 6; ++k)
+        name += kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)];
+    return name + ".tmp";
+}
+
+// The path by which the system shows an open file.
+QByteArray openFilePath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
+// A file system that keeps no unnamed files refuses them so (a system that
+// knows none takes the flag for a folder's).
+bool unnamedRefused(int reason) { return reason == EOPNOTSUPP || reason == EISDIR || reason == EINVAL; }
+
+// A new file in a target's folder, with no name until it is given one, or at
+// a hidden name from the start; its name is removed unless kept.
 class NewFileBeside {
 public:
     NewFileBeside() = default;
@@ -350,23 +391,26 @@ public:
             ::unlink(m_name.constData());
     }
 
-    // Makes it, for writing, with `rights` (less the umask); false with
-    // errno set when it could not be made.
-    bool make(const QString& target, mode_t rights)
+    // Makes it in `folder`, for writing, with `rights` (less the umask):
+    // unnamed, or at a hidden name where the file system keeps no unnamed
+    // files or the system shows no open file by a path (no /proc) to name it
+    // by; false with errno set when it could not be made.
+    bool make(const QByteArray& folder, mode_t rights)
     {
-        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-        const QFileInfo final(target);
+        m_folder = folder;
+        m_fd = openRetried(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+        if (m_fd >= 0) {
+            if (::access(openFilePath(m_fd).constData(), F_OK) == 0)
+                return true;
+            ::close(std::exchange(m_fd, -1));
+        } else if (!unnamedRefused(errno)) {
+            return false;
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            QString tag;
-            for (int k = 0; k < 6; ++k)
-                tag += QLatin1Char(kLetters[QRandomGenerator::global()->bounded(int(sizeof kLetters) - 1)]);
-            const QString name = final.suffix().isEmpty() ? final.fileName() + QLatin1Char('-') + tag
-                                                          : final.completeBaseName() + QLatin1Char('-') + tag
-                                                                + QLatin1Char('.') + final.suffix();
-            const QByteArray path = QFile::encodeName(final.dir().filePath(name));
-            m_fd = openRetried(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+            const QByteArray name = hiddenNameIn(folder);
+            m_fd = openRetried(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
             if (m_fd >= 0) {
-                m_name = path;
+                m_name = name;
                 return true;
             }
             if (errno != EEXIST)
@@ -375,6 +419,26 @@ public:
         return false;
     }
     int fd() const { return m_fd; }
+    // Gives an unnamed file its hidden name (one made at its name keeps
+    // it); false with errno set when it could not.
+    bool giveName()
+    {
+        if (!m_name.isEmpty())
+            return true;
+        const QByteArray open = openFilePath(m_fd);
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = hiddenNameIn(m_folder);
+            // Followed from the system's path of the open file, a link needs
+            // no privilege (one made from the descriptor itself does).
+            if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
     const QByteArray& name() const { return m_name; }
     // Closes it; false with errno set when the system reports a late
     // failure (a close that a signal interrupts has closed all the same).
@@ -384,6 +448,7 @@ public:
 
 private:
     int m_fd = -1;
+    QByteArray m_folder;
     QByteArray m_name;
 };
 
@@ -480,10 +545,11 @@ int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray&
 }
 } // namespace
 
-bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error, bool* replaced)
+bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error,
+                    Replacement* replaced)
 {
     if (replaced)
-        *replaced = false;
+        *replaced = {};
     const auto fail = [error](const QString& reason) {
         if (error)
             *error = reason;
@@ -494,16 +560,18 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
     NewFileBeside file;
     // A new file's rights are any new file's; one that replaces another is
     // kept to its owner until it has the old one's rights.
-    if (!file.make(target.path, target.existed ? 0600 : 0666))
+    if (!file.make(QFile::encodeName(QFileInfo(target.path).absolutePath()), target.existed ? 0600 : 0666))
         return fail(qt_error_string(errno));
     if (target.existed && ::fchmod(file.fd(), mode_t(target.rights & keptRights)) != 0)
         return fail(qt_error_string(errno));
     // The new file must be whole and on the disk before it takes the old
-    // one's place.
+    // one's place, and before it has a name at all.
     if (!writeAll(file.fd(), bytes))
         return fail(qt_error_string(errno));
     if (!syncToDisk(file.fd(), error))
         return false;
+    if (!file.giveName())
+        return fail(qt_error_string(errno));
     if (!file.close())
         return fail(qt_error_string(errno));
     // On a failure the new file is at its own name again (or gone), and
@@ -518,29 +586,32 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
     file.release();
     // From here the new file stands at the target's name: a failure says so
     // through `replaced`, so that the caller follows what is on the disk.
-    QStringList problems;
+    Replacement after;
+    after.stands = true;
     if (taken == kOtherLeftAtNewName)
-        problems << QStringLiteral("something else was put at its name while it was being written and could not be "
-                                   "put back: it now stands at %1")
-                        .arg(newName);
+        after.leftBeside = QStringLiteral("something else was put at its name while it was being written and could "
+                                          "not be put back: it now stands at %1")
+                               .arg(newName);
     if (oldLeft != 0)
-        problems << QStringLiteral("the file it replaced could not be removed (%1) and stays at %2")
-                        .arg(qt_error_string(oldLeft), newName);
+        after.leftBeside = QStringLiteral("the file it replaced could not be removed (%1) and stays at %2")
+                               .arg(qt_error_string(oldLeft), newName);
     // The new name is on the disk only once its folder is.
-    QString unsynced;
-    if (!syncFolderOf(target.path, &unsynced))
-        problems.prepend(unsynced);
-    if (problems.isEmpty())
+    syncFolderOf(target.path, &after.unsynced);
+    if (after.unsynced.isEmpty() && after.leftBeside.isEmpty())
         return true;
+    QStringList problems;
+    for (const QString& problem : {after.unsynced, after.leftBeside})
+        if (!problem.isEmpty())
+            problems << problem;
     if (replaced)
-        *replaced = true;
+        *replaced = std::move(after);
     return fail(problems.join(QStringLiteral("; ")));
 }
 
-bool writeLines(const QString& path, const QStringList& lines, QString* error, bool* replaced)
+bool writeLines(const QString& path, const QStringList& lines, QString* error, Replacement* replaced)
 {
     if (replaced)
-        *replaced = false;
+        *replaced = {};
     QByteArray bytes;
     for (const QString& line : lines) {
         bytes += line.toLatin1();

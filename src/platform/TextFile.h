@@ -37,6 +37,20 @@ inline constexpr qint64 kMaxTextFileBytes = 32 * 1024 * 1024;
 // set otherwise), and the tries end a little after that.
 inline constexpr int kLeaseWaitMs = 50 * 1000;
 
+// The time the tries for a lease go by: the system's steady clock and real
+// pauses, unless a test puts a clock of its own in place.
+class LeaseWaitClock {
+public:
+    virtual ~LeaseWaitClock() = default;
+    // Milliseconds from a fixed point.
+    virtual qint64 nowMs() = 0;
+    // The pause between two tries.
+    virtual void pause(int ms) = 0;
+};
+// Puts `clock` in place of the system's for the lease waits that start after
+// (nullptr: the system's again). For tests, set while no read runs.
+void setLeaseWaitClock(LeaseWaitClock* clock);
+
 // Opens a file that the program reads by name, for reading, only when a
 // regular file is at the path (letter case ignored): a FIFO, a device or a
 // folder counts as missing and is not opened. The open never waits (a FIFO
@@ -90,20 +104,37 @@ struct WriteCheck {
 // the user may not write is refused too ("Existing file ... is not writable").
 WriteCheck checkWriteTarget(const QString& path, QString* error = nullptr);
 
-// Writes `bytes` to a new file beside the checked target (the same folder),
-// puts it on the disk and then in the target's place, then puts the folder on
-// the disk. The new file takes the old one's rights (those of `keptRights`),
-// or a new file's (0666 less the umask). The name is taken only if it still
-// holds what the check found: a file put there meanwhile is never
-// replaced, nor is a new file put at a name that was free (error: something
-// else was put at its name). On failure error (when given) says why and
-// nothing is left beside the target, the old file untouched; but when the new
-// file stands in the target's place all the same, `replaced` (when given)
-// says so and error says what went wrong after: the folder's sync failed, the
-// replaced file could not be removed, or what was put at the name meanwhile
-// could not be put back; the last two name where it now stands.
+// What a write that failed only after its new file took the target's name
+// left: the new file stands there all the same, and each text says whole
+// what went wrong after it (empty: that step went well).
+struct Replacement {
+    bool stands = false; // the new file stands in the target's place
+    // The folder's sync failed: why (syncFolderOf's reason).
+    QString unsynced;
+    // Something stands beside it at the name the new file had: the file it
+    // replaced, which could not be removed, or what another put at the
+    // target's name meanwhile, which could not be put back; why, and where.
+    QString leftBeside;
+};
+
+// Writes `bytes` to a new file in the checked target's folder, puts it on
+// the disk and then in the target's place, then puts the folder on the disk.
+// The new file has no name while it is written, where the file system keeps
+// unnamed files (else it is made at its name at once), and takes one only
+// once it is whole on the disk, right before it takes the target's: a short
+// hidden name of one shape, whatever the target's, that none of the
+// program's file filters takes, so that a program ended on the way leaves
+// nothing among the user's files. The new file takes the old one's rights
+// (those of `keptRights`), or a new file's (0666 less the umask). The name is
+// taken only if it still holds what the check found: a file put there
+// meanwhile is never replaced, nor is a new file put at a name that was free
+// (error: something else was put at its name). On failure error (when given)
+// says why and nothing is left beside the target, the old file untouched;
+// but when the new file stands in the target's place all the same,
+// `replaced` (when given) says so and what went wrong after (error says the
+// same in one text).
 bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error = nullptr,
-                    bool* replaced = nullptr);
+                    Replacement* replaced = nullptr);
 
 // Puts the folder that holds `path` on the disk, so that a file renamed or
 // linked into it keeps its name through a power cut; false (and error, when
@@ -117,8 +148,9 @@ bool syncFolderOf(const QString& path, QString* error = nullptr);
 // A target that is not a regular file is refused (writeTarget). On failure
 // error (when given) says why and the old file is untouched, unless the new
 // file stands in its place all the same (replaceChecked): then `replaced`
-// (when given) says so.
-bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr, bool* replaced = nullptr);
+// (when given) says so and what went wrong after.
+bool writeLines(const QString& path, const QStringList& lines, QString* error = nullptr,
+                Replacement* replaced = nullptr);
 
 // Sequential reading over lines already in memory, with an end-of-stream test.
 class LineStream {

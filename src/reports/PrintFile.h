@@ -32,20 +32,20 @@ public:
     // target's rights (a new file's rights as any other file the program
     // writes), once it is whole, then puts the folder on the disk. False
     // when any step failed; replaced() tells when the new file stands in the
-    // target's place all the same (only a step after that failed: the
-    // folder's sync).
+    // target's place all the same (only a step after that failed) and what
+    // failed.
     bool commit();
     // Why reserve or commit failed; when neither did, the print stopped in
     // the printer (the printer did not finish the document).
     QString error() const;
     // Whether the failed commit left the printed document in the target's
-    // place.
-    bool replaced() const { return m_replaced; }
+    // place, and what failed after.
+    const platform::Replacement& replaced() const { return m_replaced; }
 
 private:
     platform::WriteCheck m_target;
     QString m_error;
-    bool m_replaced = false;
+    platform::Replacement m_replaced;
     int m_memory = -1; // the printed document's file in memory
 };
 

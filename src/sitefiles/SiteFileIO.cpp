@@ -32,10 +32,11 @@ int indexOf(const platform::ListControl& list, const QString& text)
 
 } // namespace
 
-bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error, bool* replaced)
+bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error,
+                   platform::Replacement* replaced)
 {
     if (replaced)
-        *replaced = false;
+        *replaced = {};
     SiteFileSource source;
     source.current = &w.currentGrid();
     source.gridMetric = w.currentGridMetric();

@@ -2,6 +2,7 @@
 // Writing a site file from the main window and reading one back into it.
 
 #include "SiteFileWindow.h"
+#include "platform/TextFile.h"
 
 #include <QString>
 
@@ -18,11 +19,11 @@ std::array<QString*, kPropertyCount> propertyTexts(clsSiteProperties& p);
 // properties to strFile, replacing an existing file only by a complete new
 // one. False (and why) when nothing was written: a length cell holding no
 // number, or a file that cannot be written; an existing file is left as it
-// was, unless a step after the new file took its place failed (the sync of
-// its folder): then the new file stands there and `replaced` (when given) says
-// so.
+// was, unless a step after the new file took its place failed
+// (platform::replaceChecked): then the new file stands there and `replaced`
+// (when given) says so and what failed.
 bool WriteSiteFile(Module1& m, SiteFileWindow& w, const QString& strFile, QString* error = nullptr,
-                   bool* replaced = nullptr);
+                   platform::Replacement* replaced = nullptr);
 
 enum class SiteFileRead {
     Applied,    // every line is in force

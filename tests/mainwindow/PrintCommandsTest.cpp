@@ -521,8 +521,7 @@ TEST_F(PrintCommandsTest, AFailedPrintToAFileSaysTheSystemsReason)
         {"a mount gone read-only", [](const QString& t) { return std::make_shared<RenameFails>(t, EROFS); }, EROFS},
         {"an immutable file", [](const QString& t) { return std::make_shared<RenameFails>(t, EPERM); }, EPERM},
         {"a folder the user may not write",
-         [](const QString& t) { return std::make_shared<OpenFails>(QFileInfo(t).path() + "/report-", EACCES, -1); },
-         EACCES},
+         [](const QString& t) { return std::make_shared<OpenFails>(QFileInfo(t).path(), EACCES, -1); }, EACCES},
     };
     const QByteArray old = "%PDF-1.4 the report printed last week";
     for (const auto& c : cases) {

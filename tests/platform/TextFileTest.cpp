@@ -10,12 +10,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 using namespace platform;
+
+namespace {
+// Whether the program's file dialogs list a file of that name: the site
+// files' filter and the update files', which go by the suffix in any letter
+// case. The dialogs list hidden files too.
+bool listedByAFilter(const QString& name) { return QDir::match(QStringList{"*.txt", "*.dat"}, name); }
+
+// The entries of the folder beside `name`, hidden ones included.
+QStringList entriesBeside(const TestFolder& dir, const QString& name)
+{
+    QStringList entries =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(name);
+    return entries;
+}
+} // namespace
 
 TEST(TextFile, ReadsCrLfAndLfLinesAsLatin1)
 {
@@ -144,9 +164,6 @@ TEST(TextFile, NamesResolveWithoutRegardToCase)
 // Each cause makes the rewrite fail for any user, root included.
 TEST(TextFile, FailedWriteKeepsTheOldFile)
 {
-    // The longest name the file system takes: the temporary file written
-    // beside it needs a longer one, so the rewrite cannot even start.
-    const QString longest = QString(255 - 4, QLatin1Char('n')) + QStringLiteral(".txt");
     const QStringList bigger(100, QStringLiteral("a line longer than the old file"));
     struct Case {
         const char* what;
@@ -154,15 +171,16 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
         bool limitSize;
         int syncError;   // the sync to disk fails with it, when not 0
         int writeError;  // each write fails with it, when not 0
+        int linkError;   // the new file's naming fails with it, when not 0
         int renameError; // the rename into place fails with it, when not 0
     } cases[] = {
-        {"no room for the temporary file's name", longest, false, 0, 0, 0},
-        {"the disk fills during the write", QStringLiteral("data.txt"), true, 0, 0, 0},
-        {"the disk fails the sync", QStringLiteral("data.txt"), false, EIO, 0, 0},
-        {"a network file system runs out of room at the sync", QStringLiteral("data.txt"), false, ENOSPC, 0, 0},
-        {"a full disk refuses the write", QStringLiteral("data.txt"), false, 0, ENOSPC, 0},
-        {"the file system turned read-only before the rename", QStringLiteral("data.txt"), false, 0, 0, EROFS},
-        {"an immutable file refuses its replacement", QStringLiteral("data.txt"), false, 0, 0, EPERM},
+        {"the disk fills during the write", QStringLiteral("data.txt"), true, 0, 0, 0, 0},
+        {"the disk fails the sync", QStringLiteral("data.txt"), false, EIO, 0, 0, 0},
+        {"a network file system runs out of room at the sync", QStringLiteral("data.txt"), false, ENOSPC, 0, 0, 0},
+        {"a full disk refuses the write", QStringLiteral("data.txt"), false, 0, ENOSPC, 0, 0},
+        {"a full disk refuses the new file a name", QStringLiteral("data.txt"), false, 0, 0, ENOSPC, 0},
+        {"the file system turned read-only before the rename", QStringLiteral("data.txt"), false, 0, 0, 0, EROFS},
+        {"an immutable file refuses its replacement", QStringLiteral("data.txt"), false, 0, 0, 0, EPERM},
     };
     ASSERT_TRUE(faultInjectionLoaded());
     for (const Case& c : cases) {
@@ -182,21 +200,138 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
             std::optional<WriteFails> unwritten;
             if (c.writeError)
                 unwritten.emplace(dir.path() + QLatin1Char('/'), c.writeError);
+            std::optional<LinkFails> unlinked;
+            if (c.linkError)
+                unlinked.emplace(dir.path() + QLatin1Char('/'), c.linkError);
             std::optional<RenameFails> unrenamed;
             if (c.renameError)
                 unrenamed.emplace(dir.file(c.name), c.renameError);
             ok = writeLines(dir.file(c.name), bigger, &error);
             failed = (failing ? failing->failed() : 0) + (unwritten ? unwritten->failed() : 0)
-                     + (unrenamed ? unrenamed->failed() : 0);
+                     + (unlinked ? unlinked->failed() : 0) + (unrenamed ? unrenamed->failed() : 0);
         }
         EXPECT_FALSE(ok) << c.what;
         EXPECT_FALSE(error.isEmpty()) << c.what;
-        if (const int reason = c.syncError + c.writeError + c.renameError) {
+        if (const int reason = c.syncError + c.writeError + c.linkError + c.renameError) {
             EXPECT_GE(failed, 1) << c.what << ": the fault took place";
             EXPECT_EQ(error, qt_error_string(reason)) << c.what;
         }
         EXPECT_EQ(dir.read(c.name), QByteArray("old\r\n")) << c.what;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{c.name}) << c.what << ": no temporary left";
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{c.name})
+            << c.what << ": no temporary left";
+    }
+}
+
+// The new file's own names are as short as ever, so every name the file
+// system takes is written: over a file and as a new one, whether the file
+// system keeps unnamed files or not.
+TEST(TextFile, ANameOfAnyLengthTheFileSystemTakesIsWritten)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    for (const bool unnamed : {true, false})
+        for (const int length : {249, 252, 255})
+            for (const bool existed : {true, false}) {
+                SCOPED_TRACE(testing::Message() << length << " bytes" << (existed ? ", over a file" : ", a new file")
+                                                << (unnamed ? "" : ", no unnamed files"));
+                TestFolder dir;
+                const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
+                if (existed)
+                    dir.write(name, "old\r\n");
+                std::optional<OpenFails> noUnnamed;
+                if (!unnamed)
+                    noUnnamed.emplace(dir.path(), EOPNOTSUPP, -1, OpenFails::Which::Unnamed);
+                QString error;
+                EXPECT_TRUE(writeLines(dir.file(name), {"new"}, &error)) << error.toStdString();
+                if (noUnnamed) {
+                    EXPECT_EQ(noUnnamed->failed(), 1);
+                }
+                EXPECT_EQ(dir.read(name), QByteArray("new\r\n"));
+                EXPECT_EQ(entriesBeside(dir, name), QStringList{}) << "nothing is left beside it";
+            }
+}
+
+namespace {
+// Runs `write` in a child process that is killed the moment it asks for
+// `step` on a path that holds `part`; whether it was killed there (a child
+// that never asked ends by itself).
+bool killedAt(KilledAt::Step step, const QString& part, const std::function<void()>& write)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const KilledAt kill(part, step);
+        write();
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0)
+        return false;
+    while (::waitpid(child, &status, 0) < 0)
+        if (errno != EINTR)
+            return false;
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+}
+} // namespace
+
+// A program killed while it writes leaves nothing the file dialogs list: at
+// most one hidden file of a name no filter takes, the new file before it
+// took the target's name or the old one after. The new file has no name
+// at all until it is whole on the disk, where the file system keeps unnamed
+// files.
+TEST(TextFile, AWriteKilledAtAnyStepLeavesNothingTheFileDialogsList)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    using Step = KilledAt::Step;
+    enum class Left { Nothing, NewFile, OldFile };
+    const struct Case {
+        const char* what;
+        Step step;
+        bool unnamed; // the file system keeps unnamed files
+        Left left;    // what is left beside the target (a new file cut short too)
+        bool replaced;
+    } cases[] = {
+        {"at the write", Step::Write, true, Left::Nothing, false},
+        {"at the new file's sync", Step::FileSync, true, Left::Nothing, false},
+        {"at the new file's naming", Step::Link, true, Left::Nothing, false},
+        {"named, at the exchange", Step::Rename, true, Left::NewFile, false},
+        {"exchanged, at the old file's removal", Step::Unlink, true, Left::OldFile, true},
+        {"at the folder's sync", Step::FolderSync, true, Left::Nothing, true},
+        {"at the write", Step::Write, false, Left::NewFile, false},
+        {"at the new file's sync", Step::FileSync, false, Left::NewFile, false},
+        {"at the exchange", Step::Rename, false, Left::NewFile, false},
+        {"exchanged, at the old file's removal", Step::Unlink, false, Left::OldFile, true},
+        {"at the folder's sync", Step::FolderSync, false, Left::Nothing, true},
+    };
+    const QStringList newLines(50, QStringLiteral("the new file's line"));
+    const QByteArray newBytes = newLines.join("\r\n").toLatin1() + "\r\n";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + (c.unnamed ? "" : ", no unnamed files"));
+        TestFolder dir;
+        dir.write("site.txt", "old\r\n");
+        const bool killed = killedAt(c.step, dir.path(), [&] {
+            std::optional<OpenFails> noUnnamed;
+            if (!c.unnamed)
+                noUnnamed.emplace(dir.path(), EOPNOTSUPP, -1, OpenFails::Which::Unnamed);
+            writeLines(dir.file("site.txt"), newLines);
+        });
+        ASSERT_TRUE(killed) << "the write reached the step";
+        EXPECT_EQ(dir.read("site.txt"), c.replaced ? newBytes : QByteArray("old\r\n"));
+        const QStringList beside = entriesBeside(dir, "site.txt");
+        for (const QString& name : beside) {
+            EXPECT_TRUE(name.startsWith('.')) << name.toStdString() << " is hidden";
+            EXPECT_FALSE(listedByAFilter(name)) << name.toStdString();
+            EXPECT_LE(name.size(), 16) << name.toStdString() << ": short, whatever the target's name";
+        }
+        if (c.left == Left::Nothing) {
+            EXPECT_EQ(beside, QStringList{});
+        } else {
+            ASSERT_EQ(beside.size(), 1) << beside.join(", ").toStdString();
+            const QByteArray left = dir.read(beside.front());
+            if (c.left == Left::NewFile) {
+                EXPECT_TRUE(newBytes.startsWith(left)) << "the new file, whole or cut short";
+            } else {
+                EXPECT_EQ(left, QByteArray("old\r\n"));
+            }
+        }
     }
 }
 
@@ -305,7 +440,7 @@ TEST(TextFile, AWriteWhoseFolderCannotReachTheDiskIsAFailure)
     TestFolder dir;
     dir.write("data.txt", "old\r\n");
     QString error;
-    bool replaced = false;
+    Replacement replaced;
     bool ok = true;
     int failed = 0;
     {
@@ -315,15 +450,19 @@ TEST(TextFile, AWriteWhoseFolderCannotReachTheDiskIsAFailure)
     }
     EXPECT_FALSE(ok);
     EXPECT_EQ(failed, 1) << "the folder was synced once, the file itself was not made to fail";
-    EXPECT_TRUE(replaced);
-    EXPECT_EQ(error, qt_error_string(EIO) + " at the sync of its folder, so the new file may not be on the disk");
+    EXPECT_TRUE(replaced.stands);
+    EXPECT_EQ(replaced.unsynced,
+              qt_error_string(EIO) + " at the sync of its folder, so the new file may not be on the disk");
+    EXPECT_EQ(replaced.leftBeside, QString()) << "nothing else went wrong";
+    EXPECT_EQ(error, replaced.unsynced);
     EXPECT_EQ(dir.read("data.txt"), QByteArray("new\r\n")) << "the new file stands, not yet safe";
 
     // The same write with a sound disk succeeds and says nothing replaced in
     // failure.
     error.clear();
     EXPECT_TRUE(writeLines(dir.file("data.txt"), {"again"}, &error, &replaced));
-    EXPECT_FALSE(replaced);
+    EXPECT_FALSE(replaced.stands);
+    EXPECT_TRUE(replaced.unsynced.isEmpty());
     EXPECT_TRUE(error.isEmpty());
     EXPECT_TRUE(syncFolderOf(dir.file("data.txt")));
 }
@@ -418,6 +557,53 @@ TEST(TextFile, AnOpenTriedAgainForALeaseNeverWaitsOnAFifoPutAtTheName)
     EXPECT_FALSE(watch.readerWaited()) << "the open tried again waited for a writer";
 }
 
+namespace {
+// The lease waits' clock, moved on by each pause at once and by nothing
+// else. Past a point no wait with a limit reaches, it calls `runaway` once,
+// so that a wait without one ends all the same.
+class SteppedClock : public LeaseWaitClock {
+public:
+    static constexpr qint64 kStart = 7'000'000;
+    qint64 nowMs() override { return m_now; }
+    void pause(int ms) override
+    {
+        m_now += ms;
+        ++m_pauses;
+        if (m_now - kStart > 10 * 60 * 1000 && runaway)
+            std::exchange(runaway, nullptr)();
+    }
+    qint64 waited() const { return m_now - kStart; }
+    int pauses() const { return m_pauses; }
+    std::function<void()> runaway;
+
+private:
+    qint64 m_now = kStart;
+    int m_pauses = 0;
+};
+} // namespace
+
+// A lease never given up: the tries outlast the system's lease-break time
+// (45 s), then end at their limit of 50 s with the file unopened.
+TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    TestFolder dir;
+    dir.write("data.txt", "one\r\n");
+    std::optional<OpenFails> leased;
+    leased.emplace(dir.file("data.txt"), EWOULDBLOCK, -1, OpenFails::Which::NonBlocking);
+    SteppedClock clock;
+    clock.runaway = [&] { leased.reset(); }; // the read then opens the file
+    setLeaseWaitClock(&clock);
+    QStringList lines;
+    const ReadStatus status = readLines(dir.file("data.txt"), lines);
+    const int refused = leased ? leased->failed() : -1;
+    setLeaseWaitClock(nullptr);
+    EXPECT_EQ(status, ReadStatus::CannotOpen);
+    EXPECT_GE(clock.waited(), 45'000);
+    EXPECT_LT(clock.waited(), 50'000 + 100) << "no longer than the limit and one pause";
+    EXPECT_EQ(refused, clock.pauses() + 1) << "a try at first and after every pause";
+}
+
 TEST(TextFile, AnEntryAtTheExactNameIsTakenBeforeATwinInAnotherCase)
 {
     TestFolder dir;
@@ -469,21 +655,29 @@ void expectNodePutAtTheNameSurvives(SwappedAtRename::Node node, bool existed, bo
     EXPECT_EQ(at.inode, put) << "the node put there was replaced";
     EXPECT_EQ(S_ISFIFO(at.mode), node == SwappedAtRename::Node::Fifo);
     EXPECT_EQ(S_ISCHR(at.mode), node == SwappedAtRename::Node::Device);
+    if (node == SwappedAtRename::Node::File) {
+        EXPECT_TRUE(S_ISREG(at.mode));
+        EXPECT_EQ(dir.read("data.txt"), QByteArray(SwappedAtRename::kOtherFileBytes)) << "the other file is untouched";
+    }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"data.txt"})
         << "nothing is left beside it";
 }
 } // namespace
 
+// What stands at the name is judged by its node, not by its kind: another
+// regular file put there is no more replaced than a FIFO.
 TEST(TextFile, TheNameIsTakenOnlyWhileItHoldsWhatTheCheckFound)
 {
     ASSERT_TRUE(faultInjectionLoaded());
-    for (const bool existed : {true, false})
-        for (const bool flagsRefused : {false, true}) {
-            SCOPED_TRACE(std::string(existed ? "over a file" : "a new name")
-                         + (flagsRefused ? ", the rename's flags refused" : ""));
-            expectNodePutAtTheNameSurvives(SwappedAtRename::Node::Fifo, existed, flagsRefused);
-        }
+    for (const auto node : {SwappedAtRename::Node::Fifo, SwappedAtRename::Node::File})
+        for (const bool existed : {true, false})
+            for (const bool flagsRefused : {false, true}) {
+                SCOPED_TRACE(std::string(node == SwappedAtRename::Node::Fifo ? "a FIFO" : "another regular file")
+                             + (existed ? " put over a file" : " put at a new name")
+                             + (flagsRefused ? ", the rename's flags refused" : ""));
+                expectNodePutAtTheNameSurvives(node, existed, flagsRefused);
+            }
 }
 
 TEST(TextFile, ADevicePutAtTheNameIsNeverReplaced)
@@ -501,7 +695,8 @@ TEST(TextFile, ADevicePutAtTheNameIsNeverReplaced)
 // The new file has taken the name, and a step after fails: what another put
 // at the name meanwhile cannot be put back, or the replaced file cannot be
 // removed. The write says the new file stands (so that the caller follows the
-// disk) and where the other one now is.
+// disk), which of these went wrong, and where the other one now is: at a
+// hidden name that no file dialog's filter takes.
 TEST(TextFile, ANewFileThatStandsDespiteALaterFailureSaysSoAndWhereTheOtherIs)
 {
     ASSERT_TRUE(faultInjectionLoaded());
@@ -511,7 +706,7 @@ TEST(TextFile, ANewFileThatStandsDespiteALaterFailureSaysSoAndWhereTheOtherIs)
         dir.write("data.txt", "old\r\n");
         const QString path = dir.file("data.txt");
         QString error;
-        bool replaced = false;
+        Replacement replaced;
         bool ok = true;
         unsigned long put = 0;
         if (nodePut) {
@@ -524,26 +719,28 @@ TEST(TextFile, ANewFileThatStandsDespiteALaterFailureSaysSoAndWhereTheOtherIs)
             EXPECT_EQ(unrenamed.failed(), 2);
             put = swap.inode();
         } else {
-            const UnlinkFails unremoved(dir.path() + "/data-", EIO);
+            const UnlinkFails unremoved(dir.path() + "/.", EIO);
             ok = writeLines(path, {"new"}, &error, &replaced);
             EXPECT_EQ(unremoved.failed(), 1);
         }
         EXPECT_FALSE(ok);
-        EXPECT_TRUE(replaced) << "the new file stands";
+        EXPECT_TRUE(replaced.stands) << "the new file stands";
+        EXPECT_EQ(replaced.unsynced, QString()) << "the folder was synced";
+        EXPECT_EQ(error, replaced.leftBeside);
         EXPECT_EQ(dir.read("data.txt"), QByteArray("new\r\n"));
-        const QStringList entries =
-            QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-        ASSERT_EQ(entries.size(), 2) << entries.join(", ").toStdString();
-        const QString other = entries.at(entries.at(0) == "data.txt" ? 1 : 0);
-        EXPECT_TRUE(other.startsWith("data-") && other.endsWith(".txt")) << other.toStdString();
+        const QStringList beside = entriesBeside(dir, "data.txt");
+        ASSERT_EQ(beside.size(), 1) << beside.join(", ").toStdString();
+        const QString other = beside.front();
+        EXPECT_TRUE(other.startsWith('.') && !listedByAFilter(other)) << other.toStdString();
         const QString otherPath = QDir(QFileInfo(path).canonicalPath()).filePath(other);
-        EXPECT_TRUE(error.contains(otherPath)) << "the error names where it is: " << error.toStdString();
+        EXPECT_TRUE(error.endsWith(otherPath)) << "the error names where it is: " << error.toStdString();
         if (nodePut) {
             EXPECT_TRUE(error.startsWith("something else was put at its name")) << error.toStdString();
             EXPECT_EQ(nodeAt(otherPath).inode, put) << "the FIFO stands at the new file's name";
             EXPECT_TRUE(S_ISFIFO(nodeAt(otherPath).mode));
         } else {
-            EXPECT_TRUE(error.contains("could not be removed (" + qt_error_string(EIO) + ")")) << error.toStdString();
+            EXPECT_TRUE(error.startsWith("the file it replaced could not be removed (" + qt_error_string(EIO) + ")"))
+                << error.toStdString();
             EXPECT_EQ(dir.read(other), QByteArray("old\r\n"));
         }
     }

@@ -1,5 +1,5 @@
 // The C library's entry points through which a file is opened by name,
-// written, renamed, removed or put on the disk, defined in every test program: the dynamic linker binds the
+// written, linked, renamed, removed or put on the disk, defined in every test program: the dynamic linker binds the
 // program's and Qt's calls to these, which pass them on to the library's own
 // (RTLD_NEXT) unless a guard of FaultInjection.h asks for a fault.
 
@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -46,6 +47,7 @@ struct Faults {
     int failError = 0;
     int failTimes = 0;
     bool failNonBlocking = false;
+    bool failUnnamed = false;
     int failFailed = 0;
     std::string writePart;
     int writeError = 0;
@@ -55,13 +57,18 @@ struct Faults {
     bool renameWithFlags = false;
     int renamePassing = 0;
     int renameFailed = 0;
+    std::string linkPart;
+    int linkError = 0;
+    int linkFailed = 0;
     std::string unlinkPart;
     int unlinkError = 0;
     int unlinkFailed = 0;
     std::string nodePart;
-    bool nodeDevice = false;
+    int nodeKind = 0; // SwappedAtRename::Node
     int nodeSwaps = 0;
     unsigned long nodeInode = 0;
+    std::string killPart;
+    int killStep = 0; // KilledAt::Step
 };
 
 // Made on first use: an open can come before the program's globals are made.
@@ -106,13 +113,33 @@ int realUnlink(const char* path)
     return next(path);
 }
 
+// A regular file of the test's own at `path`, holding `bytes`; false when it
+// could not be made whole.
+bool makeFile(const char* path, const char* bytes)
+{
+    static const auto realOpen = nextDefinition<int (*)(const char*, int, ...)>("open");
+    static const auto realWrite = nextDefinition<ssize_t (*)(int, const void*, size_t)>("write");
+    const int fd = realOpen(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    const size_t size = std::strlen(bytes);
+    const bool whole = realWrite(fd, bytes, size) == ssize_t(size);
+    return ::close(fd) == 0 && whole;
+}
+
 // Puts a new node made beside `path` at the path; its inode, or 0 when it
 // could not be made or put there.
-unsigned long putNode(const char* path, bool device)
+unsigned long putNode(const char* path, SwappedAtRename::Node node)
 {
     const std::string made = std::string(path) + ".swap";
-    if ((device ? ::mknod(made.c_str(), S_IFCHR | 0600, makedev(1, 3)) : ::mkfifo(made.c_str(), 0600)) != 0)
+    const bool madeNode =
+        node == SwappedAtRename::Node::Device ? ::mknod(made.c_str(), S_IFCHR | 0600, makedev(1, 3)) == 0
+        : node == SwappedAtRename::Node::Fifo ? ::mkfifo(made.c_str(), 0600) == 0
+                                              : makeFile(made.c_str(), SwappedAtRename::kOtherFileBytes);
+    if (!madeNode) {
+        realUnlink(made.c_str());
         return 0;
+    }
     struct stat st{};
     if (::lstat(made.c_str(), &st) != 0 || realRename(made.c_str(), path) != 0) {
         realUnlink(made.c_str());
@@ -126,7 +153,7 @@ void swapForFifo(const char* path)
     struct stat st{};
     if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode))
         return;
-    if (putNode(path, false) != 0)
+    if (putNode(path, SwappedAtRename::Node::Fifo) != 0)
         ++faults().swaps;
 }
 
@@ -138,7 +165,8 @@ int openFault(const char* path, int flags)
     const std::lock_guard<std::mutex> held(f.lock);
     if ((flags & O_ACCMODE) != O_WRONLY && holds(path, f.countPart))
         ++f.opens;
-    if (holds(path, f.failPart) && f.failTimes != 0 && (!f.failNonBlocking || (flags & O_NONBLOCK))) {
+    if (holds(path, f.failPart) && f.failTimes != 0 && (!f.failNonBlocking || (flags & O_NONBLOCK))
+        && (!f.failUnnamed || (flags & O_TMPFILE) == O_TMPFILE)) {
         if (f.failTimes > 0)
             --f.failTimes;
         ++f.failFailed;
@@ -160,6 +188,29 @@ bool fileHolds(int fd, const std::string& part)
         return false;
     path[n] = '\0';
     return holds(path, part);
+}
+
+// Kills the process when the step asked for is the one to kill at, on a
+// path that holds the part: given by name, or the open file's or folder's.
+void killAtPath(KilledAt::Step step, const char* path)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (f.killStep == int(step) && holds(path, f.killPart))
+        ::raise(SIGKILL);
+}
+void killAtFile(KilledAt::Step step, int fd)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (f.killPart.empty() || f.killStep != int(step))
+        return;
+    struct stat st{};
+    if (step != KilledAt::Step::Write
+        && (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode) != (step == KilledAt::Step::FolderSync)))
+        return;
+    if (fileHolds(fd, f.killPart))
+        ::raise(SIGKILL);
 }
 
 // Whether a sync of the open file is to fail; errno is set when it is.
@@ -198,7 +249,7 @@ int renameFault(const char* to, unsigned flags)
     Faults& f = faults();
     const std::lock_guard<std::mutex> held(f.lock);
     if (holds(to, f.nodePart) && f.nodeSwaps == 0) {
-        f.nodeInode = putNode(to, f.nodeDevice);
+        f.nodeInode = putNode(to, SwappedAtRename::Node(f.nodeKind));
         if (f.nodeInode != 0)
             ++f.nodeSwaps;
     }
@@ -211,6 +262,18 @@ int renameFault(const char* to, unsigned flags)
         return f.renameError;
     }
     return 0;
+}
+
+// Whether a link to the name is to fail; errno is set when it is.
+bool linkFails(const char* to)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (!holds(to, f.linkPart))
+        return false;
+    ++f.linkFailed;
+    errno = f.linkError;
+    return true;
 }
 
 // Whether a removal of the name is to fail; errno is set when it is.
@@ -289,6 +352,7 @@ OpenFails::OpenFails(const QString& part, int error, int times, Which which)
     f.failError = error;
     f.failTimes = times;
     f.failNonBlocking = which == Which::NonBlocking;
+    f.failUnnamed = which == Which::Unnamed;
     f.failFailed = 0;
 }
 OpenFails::~OpenFails() { release(&Faults::failPart); }
@@ -317,6 +381,16 @@ RenameFails::RenameFails(const QString& part, int error, Which which, int passin
 RenameFails::~RenameFails() { release(&Faults::renamePart); }
 int RenameFails::failed() const { return counted(&Faults::renameFailed); }
 
+LinkFails::LinkFails(const QString& part, int error)
+{
+    const std::lock_guard<std::mutex> held(faults().lock);
+    take(faults().linkPart, part, "link failure");
+    faults().linkError = error;
+    faults().linkFailed = 0;
+}
+LinkFails::~LinkFails() { release(&Faults::linkPart); }
+int LinkFails::failed() const { return counted(&Faults::linkFailed); }
+
 UnlinkFails::UnlinkFails(const QString& part, int error)
 {
     const std::lock_guard<std::mutex> held(faults().lock);
@@ -332,7 +406,7 @@ SwappedAtRename::SwappedAtRename(const QString& part, Node node)
     Faults& f = faults();
     const std::lock_guard<std::mutex> held(f.lock);
     take(f.nodePart, part, "swap at a rename");
-    f.nodeDevice = node == Node::Device;
+    f.nodeKind = int(node);
     f.nodeSwaps = 0;
     f.nodeInode = 0;
 }
@@ -344,28 +418,57 @@ unsigned long SwappedAtRename::inode() const
     return faults().nodeInode;
 }
 
+KilledAt::KilledAt(const QString& part, Step step)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    take(f.killPart, part, "kill");
+    f.killStep = int(step);
+}
+KilledAt::~KilledAt() { release(&Faults::killPart); }
+
 extern "C" {
 
 int fsync(int fd)
 {
     static const auto next = nextDefinition<int (*)(int)>("fsync");
+    killAtFile(KilledAt::Step::FileSync, fd);
+    killAtFile(KilledAt::Step::FolderSync, fd);
     return syncFails(fd) ? -1 : next(fd);
 }
 
 int fdatasync(int fd)
 {
     static const auto next = nextDefinition<int (*)(int)>("fdatasync");
+    killAtFile(KilledAt::Step::FileSync, fd);
+    killAtFile(KilledAt::Step::FolderSync, fd);
     return syncFails(fd) ? -1 : next(fd);
 }
 
 ssize_t write(int fd, const void* bytes, size_t count)
 {
     static const auto next = nextDefinition<ssize_t (*)(int, const void*, size_t)>("write");
+    killAtFile(KilledAt::Step::Write, fd);
     return writeFails(fd) ? -1 : next(fd, bytes, count);
+}
+
+int link(const char* from, const char* to)
+{
+    static const auto next = nextDefinition<int (*)(const char*, const char*)>("link");
+    killAtPath(KilledAt::Step::Link, to);
+    return linkFails(to) ? -1 : next(from, to);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    static const auto next = nextDefinition<int (*)(int, const char*, int, const char*, int)>("linkat");
+    killAtPath(KilledAt::Step::Link, to);
+    return linkFails(to) ? -1 : next(fromDir, from, toDir, to, flags);
 }
 
 int rename(const char* from, const char* to)
 {
+    killAtPath(KilledAt::Step::Rename, to);
     if (const int error = renameFault(to, 0)) {
         errno = error;
         return -1;
@@ -376,6 +479,7 @@ int rename(const char* from, const char* to)
 int renameat(int fromDir, const char* from, int toDir, const char* to)
 {
     static const auto next = nextDefinition<int (*)(int, const char*, int, const char*)>("renameat");
+    killAtPath(KilledAt::Step::Rename, to);
     if (const int error = renameFault(to, 0)) {
         errno = error;
         return -1;
@@ -386,6 +490,7 @@ int renameat(int fromDir, const char* from, int toDir, const char* to)
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned flags)
 {
     static const auto next = nextDefinition<int (*)(int, const char*, int, const char*, unsigned)>("renameat2");
+    killAtPath(KilledAt::Step::Rename, to);
     if (const int error = renameFault(to, flags)) {
         errno = error;
         return -1;
@@ -393,11 +498,16 @@ int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned
     return next(fromDir, from, toDir, to, flags);
 }
 
-int unlink(const char* path) { return unlinkFails(path) ? -1 : realUnlink(path); }
+int unlink(const char* path)
+{
+    killAtPath(KilledAt::Step::Unlink, path);
+    return unlinkFails(path) ? -1 : realUnlink(path);
+}
 
 int unlinkat(int dir, const char* path, int flags)
 {
     static const auto next = nextDefinition<int (*)(int, const char*, int)>("unlinkat");
+    killAtPath(KilledAt::Step::Unlink, path);
     return unlinkFails(path) ? -1 : next(dir, path, flags);
 }
 

@@ -1,12 +1,12 @@
 #pragma once
 // Faults that a failing disk or another process would cause, on the files a
 // test names, each asked for while a guard lives. FaultInjection.cpp defines
-// the C library's open, write, rename, unlink, fsync and fdatasync in every test
-// program, where they
-// stand before the library's own for the program and for Qt alike; without a
-// guard they only pass each call on. At most one guard of each kind lives at
-// a time. A test first checks that the calls come through them, so that a
-// program built without them fails instead of passing unchallenged.
+// the C library's open, write, link, rename, unlink, fsync and fdatasync in
+// every test program, where they stand before the library's own for the
+// program and for Qt alike; without a guard they only pass each call on. At
+// most one guard of each kind lives at a time. A test first checks that the
+// calls come through them, so that a program built without them fails
+// instead of passing unchallenged.
 
 #include <QString>
 
@@ -61,10 +61,12 @@ public:
 
 // While it lives, opens of a path that holds `part` fail with `error`: the
 // first `times` of them (all when negative), or only those that ask not to
-// wait (O_NONBLOCK), as a file under another's write lease does.
+// wait (O_NONBLOCK), as a file under another's write lease does, or only
+// those of an unnamed file in a folder (O_TMPFILE), as on a file system that
+// keeps none.
 class OpenFails : faultinjection::Guard {
 public:
-    enum class Which { Any, NonBlocking };
+    enum class Which { Any, NonBlocking, Unnamed };
     OpenFails(const QString& part, int error, int times, Which which = Which::Any);
     ~OpenFails();
     // How many opens it failed.
@@ -94,6 +96,16 @@ public:
     int failed() const;
 };
 
+// While it lives, every new name for a file (a link) that holds `part` fails
+// with `error`, as on a full disk.
+class LinkFails : faultinjection::Guard {
+public:
+    LinkFails(const QString& part, int error);
+    ~LinkFails();
+    // How many links it failed.
+    int failed() const;
+};
+
 // While it lives, every removal of a name that holds `part` fails with
 // `error`, as on a failing disk.
 class UnlinkFails : faultinjection::Guard {
@@ -106,15 +118,29 @@ public:
 
 // While it lives, the first rename onto a path that holds `part` finds
 // another process's node put at that path just before it, in the place of
-// whatever stood there: a FIFO, or a device node (the one that swallows what
-// is written; only a user who may make devices can).
+// whatever stood there: a FIFO, a device node (the one that swallows what
+// is written; only a user who may make devices can), or a regular file of
+// its own holding kOtherFileBytes.
 class SwappedAtRename : faultinjection::Guard {
 public:
-    enum class Node { Fifo, Device };
+    enum class Node { Fifo, Device, File };
+    static constexpr const char* kOtherFileBytes = "another's file\r\n";
     explicit SwappedAtRename(const QString& part, Node node = Node::Fifo);
     ~SwappedAtRename();
     // How many nodes it put (at most one).
     int swaps() const;
     // The node it put (0 before it put one).
     unsigned long inode() const;
+};
+
+// While it lives, the process is killed (SIGKILL: nothing of its own runs
+// after) the moment it asks for a step of a write on a path that holds
+// `part`, before the step is done: a write or a sync of an open file, a
+// link or a rename to the path, a removal of it, or a sync of an open
+// folder. For a child process: the test's own process goes on.
+class KilledAt : faultinjection::Guard {
+public:
+    enum class Step { Write, FileSync, Link, Rename, Unlink, FolderSync };
+    KilledAt(const QString& part, Step step);
+    ~KilledAt();
 };

@@ -91,12 +91,12 @@ public:
         if (!ended || m_printer.printerState() == QPrinter::Error)
             return fail();
         if (!m_target.isEmpty() && !m_file.commit()) {
-            if (!m_file.replaced())
+            if (!m_file.replaced().stands)
                 return fail();
             // The whole document stands at the name: the print is done, and
-            // says once that the file may not survive a power cut.
-            catalogue::ShowText(catalogue::WrittenButNotSynced(
-                QStringLiteral("The print was written to \"%1\"").arg(m_target), m_file.error()));
+            // says once what failed after.
+            catalogue::ShowText(catalogue::WrittenDespiteLaterFailure(
+                QStringLiteral("The print was written to \"%1\"").arg(m_target), m_file.replaced()));
         }
         if (!m_queue.isEmpty())
             if (const std::optional<QString> why = platform::dialogs().printJobRefusal(m_queue))
