@@ -125,6 +125,7 @@ int fsyncRetried(int fd)
     while (result != 0 && errno == EINTR);
     return result;
 }
+
 // The system's clock for the lease waits, and the one in use.
 class SteadyClock : public LeaseWaitClock {
 public:

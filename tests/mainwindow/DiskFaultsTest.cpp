@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sys/stat.h>
 
 namespace {
@@ -221,6 +222,104 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
         ui.answers.clear();
         ui.fileAnswers.clear();
     }
+}
+
+// The new file stands but a later step failed: each command goes on as
+// after a success and its one message says what failed. Only a folder that
+// could not be put on the disk may lose the file in a power cut; a replaced
+// file not removed, or what another put at the name and could not be put
+// back, is named where it stands, at a hidden name no file dialog lists.
+TEST_F(DiskFaultsTest, AWriteThatStandsDespiteALaterFailureSaysWhatFailed)
+{
+    const QString unsynced = "it may not survive a power cut (Input/output error at the sync of its folder, so the "
+                             "new file may not be on the disk)";
+    enum class Left { Nothing, OldFile, Fifo };
+    const struct Cause {
+        const char* what;
+        bool unsynced;   // the folder's sync fails
+        bool unremoved;  // the replaced file's removal fails
+        bool notPutBack; // a FIFO put at the name cannot be put back
+        Left left;
+    } causes[] = {
+        {"the folder's sync fails", true, false, false, Left::Nothing},
+        {"the replaced file cannot be removed", false, true, false, Left::OldFile},
+        {"what another put at the name cannot be put back", false, false, true, Left::Fifo},
+        {"the replaced file cannot be removed nor the folder synced", true, true, false, Left::OldFile},
+    };
+    saveStands = true;
+    for (const WriteRoute& r : writeRoutes())
+        for (const Cause& c : causes) {
+            SCOPED_TRACE(std::string(r.name) + ", " + c.what);
+            startRoute(r);
+            const QByteArray old = folder.read(r.file);
+            const QString path = folder.file(r.file);
+            const QString where = QFileInfo(path).canonicalPath();
+            const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+            ui.messages.clear();
+            {
+                std::optional<SyncFails> failing;
+                if (c.unsynced)
+                    failing.emplace(where, EIO, SyncFails::Of::Folders);
+                std::optional<UnlinkFails> unremoved;
+                if (c.unremoved)
+                    unremoved.emplace(where + "/.", EIO);
+                std::optional<SwappedAtRename> swap;
+                std::optional<RenameFails> unrenamed;
+                if (c.notPutBack) {
+                    swap.emplace(path);
+                    // The exchange that takes the name goes through, the
+                    // ways back fail.
+                    unrenamed.emplace(path, EIO, RenameFails::Which::Any, 1);
+                }
+                r.run(path);
+                EXPECT_EQ(failing ? failing->failed() : 1, 1);
+                EXPECT_EQ(unremoved ? unremoved->failed() : 1, 1);
+                EXPECT_EQ(swap ? swap->swaps() : 1, 1);
+            }
+            EXPECT_NE(folder.read(r.file), old) << "the new file stands";
+            QStringList beside = QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+            for (const QString& name : before)
+                beside.removeOne(name);
+            QString leftBeside;
+            if (c.left == Left::Nothing) {
+                EXPECT_EQ(beside, QStringList{});
+            } else if (beside.size() != 1) {
+                ADD_FAILURE() << "left beside: " << beside.join(", ").toStdString();
+            } else {
+                const QString at = where + "/" + beside.front();
+                EXPECT_TRUE(beside.front().startsWith('.')) << at.toStdString();
+                EXPECT_FALSE(QDir::match(QStringList{"*.txt", "*.dat"}, beside.front())) << at.toStdString();
+                if (c.left == Left::OldFile) {
+                    EXPECT_EQ(fileBytes(at), old);
+                    leftBeside = "the file it replaced could not be removed (Input/output error) and stays at " + at;
+                } else {
+                    struct stat st{};
+                    EXPECT_TRUE(::lstat(QFile::encodeName(at).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+                    leftBeside = "something else was put at its name while it was being written and could not be "
+                                 "put back: it now stands at "
+                                 + at;
+                }
+                QFile::remove(at);
+            }
+            QStringList what;
+            if (c.unsynced)
+                what << unsynced;
+            if (!leftBeside.isEmpty())
+                what << leftBeside;
+            const QString expected = ", but " + what.join(", and ") + ".";
+            const std::vector<QString> all = messages();
+            const QString said = all.empty() ? QString() : all.back();
+            EXPECT_TRUE(said.endsWith(expected)) << said.toStdString();
+            EXPECT_EQ(std::count_if(all.begin(), all.end(), [&](const QString& t) { return t.endsWith(expected); }), 1);
+            for (const QString& t : all)
+                EXPECT_FALSE(t.contains("was not written") || t.contains("was not saved")
+                             || t.contains("could not be saved") || t.contains("got corrupted")
+                             || t.contains("could not be completed"))
+                    << t.toStdString();
+            ui.answers.clear();
+            ui.fileAnswers.clear();
+            writeBytes(path, old); // the next cause starts from the same file
+        }
 }
 
 TEST_F(DiskFaultsTest, AWriteOntoWhatIsNotARegularFileIsRefusedAndLeavesItAsItWas)

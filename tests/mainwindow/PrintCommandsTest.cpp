@@ -370,6 +370,32 @@ TEST_F(PrintCommandsTest, APrintOverAnExistingPdfReplacesItOnlyWhenComplete)
     }
 }
 
+// The new file's own names are as short as ever, so a print goes to every
+// name the file system takes, over a file or as a new one.
+TEST_F(PrintCommandsTest, APrintToTheLongestNameTheFileSystemTakesIsWritten)
+{
+    calculate(8);
+    const QString name = QString(255 - 4, QLatin1Char('r')) + QStringLiteral(".pdf");
+    for (const auto& c : bothPrints())
+        for (const bool existed : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (existed ? ", over a file" : ", a new file"));
+            QTemporaryDir dir;
+            const QString target = dir.filePath(name);
+            if (existed) {
+                ASSERT_TRUE(writeBytes(target, "%PDF-1.4 the report printed last week"));
+            }
+            ui.messages.clear();
+            ui.printFile = target;
+            ui.printerAnswers = {true};
+            c.run();
+            EXPECT_EQ(ui.messages.size(), 1u) << testing::PrintToString(messages());
+            const QByteArray printed = bytesOf(target);
+            EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << "the file is written";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{name});
+        }
+}
+
 // A print to a file named through a link, into another folder: the file at
 // the link's end is replaced, the link stays, and the folder put on the
 // disk is the file's, which now holds the new name.
