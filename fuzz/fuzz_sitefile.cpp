@@ -2,8 +2,9 @@
 // must be 52 checked lines; saved again as the writer saves what the reader
 // put into the window, it either reads back to the same values (a length
 // shown in metric units to within the file's one decimal of feet or inches,
-// and saved once more to the same file) or is refused by the writer because
-// the reader would not read it back whole.
+// one whose shown text reads as a subnormal single to that single, and saved
+// once more to the same file) or is refused by the writer because the reader
+// would not read it back whole.
 #include "FuzzContract.h"
 
 #include "platform/NumText.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -48,6 +50,18 @@ bool isLengthCell(int row, int col)
     return false;
 }
 
+// A length cell shown again after a save: the same text, unless the text
+// first shown reads as a subnormal single. A subnormal's seven digits need
+// not show it as itself (1.0000001E-38 shows as 1E-38, whose single shows as
+// 9.999999E-39); the text shown again must then read as that same single.
+bool sameLength(const QString& shown, const QString& again)
+{
+    if (shown == again)
+        return true;
+    const std::optional<float> value = platform::parseSingle(shown);
+    return value && *value != 0 && *value < std::numeric_limits<float>::min() && platform::parseSingle(again) == value;
+}
+
 // The cells of two grids, a metric grid's lengths left aside: the file keeps
 // feet and inches to one decimal, so a length shown in metric units (a tank
 // diameter to 0.1 cm, finer than 0.1 in) may come back one step off.
@@ -55,10 +69,12 @@ bool sameCells(const platform::TextGrid& a, const platform::TextGrid& b, bool me
 {
     for (int r = 0; r < a.Rows(); ++r)
         for (int col = 0; col < a.Cols(); ++col) {
-            if (metric && isLengthCell(r, col))
-                continue;
-            if (a.TextMatrix(r, col) != b.TextMatrix(r, col))
+            if (isLengthCell(r, col)) {
+                if (!metric && !sameLength(a.TextMatrix(r, col), b.TextMatrix(r, col)))
+                    return false;
+            } else if (a.TextMatrix(r, col) != b.TextMatrix(r, col)) {
                 return false;
+            }
         }
     return true;
 }
@@ -112,7 +128,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     TDR_CONTRACT(back && QStringList(back->lines.begin(), back->lines.end()) == *lines);
     TDR_CONTRACT(usUnits(*back) == usUnits(*c));
     const platform::PlainGrid backGrid = appliedGrid(*back);
-    TDR_CONTRACT(sameCells(backGrid, grid, source.gridMetric));
+    TDR_CONTRACT(sameCells(grid, backGrid, source.gridMetric));
     // What came back is saved as it stands: a second save writes the same file.
     SiteFileSource again = source;
     again.current = &backGrid;

@@ -1,11 +1,9 @@
 #include "SheetData.h"
 
 #include "catalogue/Module1.h"
-#include "catalogue/SharedServices.h"
 #include "catalogue/UnitsInForce.h"
 #include "catalogue/clsSiteProperties.h"
 #include "hydraulics/FlowGraph.h"
-#include "platform/NumText.h"
 
 #include <algorithm>
 
@@ -29,10 +27,11 @@ FlowGraphSheet buildFlowGraphSheet(Module1& m)
     sheet.axisTitle = units ? QStringLiteral(" GPM per Nozzle ") : QStringLiteral(" LPM per Nozzle ");
     const std::vector<float>& scanned = units ? m.sngCurrentGPM : m.sngCurrentLPM;
     const int n = m.intNozzlesEntered;
-    const float largest = hydraulics::FlowGraphSharedLargest(m, scanned, n);
-    sheet.axisMaximum = float(catalogue::GetAxisMaximum(largest));
+    const hydraulics::ValueAxis axis =
+        hydraulics::FlowGraphValueAxis(hydraulics::FlowGraphSharedLargest(m, scanned, n));
+    sheet.axisMaximum = axis.maximum;
     m.dblFlowAxisMax = sheet.axisMaximum;
-    sheet.divisionsPerLabel = platform::toInt16(double(sheet.axisMaximum) / 5.0).value_or(0);
+    sheet.divisionsPerLabel = axis.divisionsPerLabel;
 
     const int rows = std::max<int>(m.intPlotNozzles, 0);
     sheet.points.assign(size_t(rows), {-1.0f, -1.0f});

@@ -6,7 +6,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <limits>
 
 namespace sitefiles {
 
@@ -194,15 +193,6 @@ std::optional<SiteFileContent> parseSiteFile(QByteArrayView bytes, QString* why,
             const std::optional<float> value = platform::parseSingle(text);
             if (!value || !std::isfinite(*value) || *value < 0 || *value > l.limit)
                 return fail(QStringLiteral("line %1 holds no length from 0 to %2").arg(l.line + 1).arg(l.limit));
-            // A length is shown as its seven-digit text and saved from that
-            // text. Where the text reads back as a normal single (up to any
-            // limit) it shows again as itself; as a subnormal it need not
-            // (1.0000001E-38 shows as 1E-38, which is saved as 9.999999E-39),
-            // and the file would not come back as it was shown.
-            const std::optional<float> shown = *value == 0 ? value : platform::parseSingle(lengthText(*value));
-            if (!shown || (*shown != 0 && *shown < std::numeric_limits<float>::min()))
-                return fail(
-                    QStringLiteral("line %1 holds a length too small for a single-precision number").arg(l.line + 1));
             content.length[size_t(l.line)] = *value;
         } else if (l.form == F::Count) {
             if (!isCount(text) || text.toInt() < fewestNozzles)

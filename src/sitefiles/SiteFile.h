@@ -87,11 +87,9 @@ struct SiteFileContent {
 // Parses the first bytes of a file: at most kMaxSiteFileBytes are looked at,
 // lines end at CR LF or LF, lines 0 to 51 must all lie within them and what
 // follows line 51 is ignored. Checks every line that needs no list: a length
-// must be a number from 0 to its limit and, unless 0, shown by a text that
-// reads back as a normal single (a subnormal's text need not come back as
-// itself), the nozzle count one or two ASCII digits of at least
-// fewestNozzles, a fitting count one or two ASCII digits. Nothing (and why)
-// for a file that fails.
+// must be a number from 0 to its limit, the nozzle count one or two ASCII
+// digits of at least fewestNozzles, a fitting count one or two ASCII digits.
+// Nothing (and why) for a file that fails.
 std::optional<SiteFileContent> parseSiteFile(QByteArrayView bytes, QString* why = nullptr, int fewestNozzles = 1);
 
 // Whether a checked file holds its lengths in US units (line 39).

@@ -385,6 +385,61 @@ TEST_F(MainWindowTest, SaveTakesTheLengthsInTheUnitsOfTheLastFill)
     EXPECT_EQ(lines[33], "96");
 }
 
+// Every length the window takes is saved in a file its Open takes again,
+// however small. A subnormal single's text may come back as a neighbouring
+// text of the same single (1.0000001E-38 shows as 1E-38, saved as
+// 9.999999E-39), and from then on saves and opens as it stands.
+TEST_F(MainWindowTest, TinyLengthsAreSavedInAFileThatOpens)
+{
+    // "0." and `zeros` zeros before the digits.
+    auto tiny = [](int zeros, const char* digits) {
+        return QStringLiteral("0.") + QString(zeros, u'0') + QString::fromLatin1(digits);
+    };
+    const QString nearOneE38 = tiny(38, "9999999"); // the single nearest 1E-38
+    load();
+    const QString path = folder.file("SaveSiteInfo/tiny.txt");
+    auto reopen = [&] {
+        ui.messages.clear();
+        ui.fileAnswers.push_back(path);
+        w->mnuOpen_Click();
+        ASSERT_TRUE(messages().empty()) << messages()[0].toStdString();
+        EXPECT_EQ(m->strSiteFile, path);
+        EXPECT_TRUE(m->blnSaved);
+    };
+
+    // Entered in a length field and in the tank diameter, calculated, saved.
+    field("txtHoseLen")->setText("1e-38");
+    w->txtHoseLen_LostFocus();
+    field("txtTankDiameter")->setText("1e-38");
+    w->txtTankDiameter_LostFocus();
+    ASSERT_EQ(field("txtHoseLen")->text(), "1E-38");
+    ASSERT_EQ(field("txtTankDiameter")->text(), "1E-38");
+    w->cmdCalculate_Click();
+    ui.fileAnswers.push_back(path);
+    w->mnuSaveas_Click();
+    ASSERT_TRUE(messages().empty()) << messages()[0].toStdString();
+    QStringList lines = siteFileLines(path);
+    EXPECT_EQ(lines.value(4), nearOneE38);
+    EXPECT_EQ(lines.value(33), nearOneE38);
+    reopen();
+    EXPECT_EQ(field("txtHoseLen")->text(), nearOneE38);
+    EXPECT_EQ(field("txtTankDiameter")->text(), nearOneE38);
+    const QByteArray saved = fileBytes(path);
+    w->mnuSave_Click();
+    EXPECT_EQ(fileBytes(path), saved);
+
+    // A file holding 1.0000001E-38: shown as 1E-38, saved as the single
+    // nearest that, which opens again.
+    lines[4] = QStringLiteral("1.0000001E-38");
+    writeBytes(path, crlfLines(lines));
+    reopen();
+    EXPECT_EQ(field("txtHoseLen")->text(), tiny(37, "1"));
+    w->mnuSave_Click();
+    EXPECT_EQ(siteFileLines(path).value(4), nearOneE38);
+    reopen();
+    EXPECT_EQ(field("txtHoseLen")->text(), nearOneE38);
+}
+
 TEST_F(MainWindowTest, LengthCellWithoutANumberWritesNothing)
 {
     load();

@@ -179,27 +179,33 @@ TEST(SiteFileParser, TakesTheLengthAsTheNearestSingle)
     }
 }
 
-// A length the reader shows is saved and read back showing the same text.
-// Where the shown text reads back as a subnormal single that may fail
-// (1.0000001E-38 shows as 1E-38, whose single shows as 9.999999E-39), and
-// such lengths are refused.
-TEST(SiteFileParser, TakesOnlyLengthsWhoseShownTextComesBack)
+// A length from 0 to its limit is taken, however small. What the reader
+// shows is saved and read back showing the same text, or, where the shown
+// text reads as a subnormal single, a text of that same single: a
+// subnormal's seven digits need not show it as itself (1.0000001E-38 shows
+// as 1E-38, whose single shows as 9.999999E-39). Saved again, the file stays.
+TEST(SiteFileParser, TakesEveryLengthAndShowsItAgainAfterASave)
 {
+    // "0." and `zeros` zeros before the digits: a length as the file holds it.
+    auto tiny = [](int zeros, const char* digits) {
+        return QStringLiteral("0.") + QString(zeros, u'0') + QString::fromLatin1(digits);
+    };
     // clang-format off: one case a line
     const struct {
         const char* text;
-        bool taken;
+        QString shown, shownAgain;
     } cases[] = {
-        {"1.0000001E-38", false}, // shown as a power of ten whose single is below it
-        {"1.1754942E-38", false}, // the largest subnormal
-        {"1E-40", false},
-        {"1.4E-45", false},       // the smallest subnormal
-        {"1.1754944E-38", false}, // the smallest normal single, shown as 1.175494E-38
-        {"1.175495E-38", true},
-        {"1E-37", true},
-        {"0.0001", true},
-        {"0", true},
-        {"0.0", true},
+        {"1.0000001E-38", tiny(37, "1"), tiny(38, "9999999")}, // shown as a power of ten whose single is below it
+        {"1E-38", tiny(38, "9999999"), tiny(38, "9999999")},
+        {"1.1754942E-38", tiny(37, "1175494"), tiny(37, "1175494")}, // the largest subnormal
+        {"1E-40", tiny(40, "9999946"), tiny(40, "9999946")},
+        {"1.4E-45", tiny(44, "1401298"), tiny(44, "1401298")}, // the smallest subnormal
+        {"1.1754944E-38", tiny(37, "1175494"), tiny(37, "1175494")}, // the smallest normal single
+        {"1.175495E-38", tiny(37, "1175495"), tiny(37, "1175495")},
+        {"1E-37", tiny(36, "1"), tiny(36, "1")},
+        {"0.0001", "0.0001", "0.0001"},
+        {"0", "0", "0"},
+        {"0.0", "0", "0"},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -207,18 +213,13 @@ TEST(SiteFileParser, TakesOnlyLengthsWhoseShownTextComesBack)
         for (int line : {4, 33}) {
             QString why;
             const std::optional<sitefiles::SiteFileContent> content = parseSiteFile(withLine(line, c.text), &why);
-            ASSERT_EQ(content.has_value(), c.taken) << why.toStdString();
-            if (!c.taken) {
-                EXPECT_EQ(
-                    why,
-                    QStringLiteral("line %1 holds a length too small for a single-precision number").arg(line + 1));
-                continue;
-            }
-            // Shown in the grid, saved from it and read back: the same text.
+            ASSERT_TRUE(content.has_value()) << why.toStdString();
             const sitefiles::SiteLine& l =
                 *std::find_if(sitefiles::siteLines().begin(), sitefiles::siteLines().end(),
                               [line](const sitefiles::SiteLine& s) { return s.line == line; });
             const QString shown = *sitefiles::appliedCellText(*content, l);
+            EXPECT_EQ(shown, c.shown);
+            // Shown in the grid, saved from it and read back.
             platform::PlainGrid grid = sampleGrid();
             grid.setTextMatrix(l.row, l.col, shown);
             sitefiles::SiteFileSource source;
@@ -227,7 +228,11 @@ TEST(SiteFileParser, TakesOnlyLengthsWhoseShownTextComesBack)
             ASSERT_TRUE(lines.has_value());
             const std::optional<sitefiles::SiteFileContent> back = parseSiteFile(joinLines(*lines), &why);
             ASSERT_TRUE(back.has_value()) << why.toStdString();
-            EXPECT_EQ(*sitefiles::appliedCellText(*back, l), shown);
+            const QString again = *sitefiles::appliedCellText(*back, l);
+            EXPECT_EQ(again, c.shownAgain);
+            EXPECT_EQ(platform::parseSingle(again), platform::parseSingle(shown));
+            grid.setTextMatrix(l.row, l.col, again);
+            EXPECT_EQ(sitefiles::buildSiteFileLines(source), lines);
         }
     }
 }

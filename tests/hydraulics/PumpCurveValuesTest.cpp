@@ -1,0 +1,50 @@
+// The pump curve's numbers: the record found for the selection, the head of
+// the pumps in parallel at each whole flow and the two axes.
+#include "PlainInputs.h"
+#include "hydraulics/PumpCurve.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+// A 60 Hz pump of 120 ft at shut-off, 100 ft at 20 GPM, 60 ft at 40 GPM and
+// none at 50 GPM, one or two in parallel (n). Its largest flow n * 50 GPM
+// gives a flow axis of 100 (n = 1) or 250 (n = 2) whole GPM, its largest
+// head 120 ft a head axis of 250, a fifth of each per label. A flow x has
+// the head of one pump at x / n: 120 - x / n up to 20 n GPM, then
+// 100 - 2 (x - 20 n) / n up to 40 n GPM; past that the segment ending in
+// no head leaves every flow out (-1).
+TEST(PumpCurveValues, HeadOfThePumpsInParallelAtEveryWholeFlow)
+{
+    for (int n : {1, 2}) {
+        SCOPED_TRACE(n);
+        PlainInputs w;
+        std::unique_ptr<Module1> m = newStore(w);
+        setTable(m->udtPumps, m->intPumpMax,
+                 {curve("Worked", true, {{0, 10}, {5, 1}}), // the 50 Hz record of the same name
+                  curve("Worked", false, {{0, 120}, {20, 100}, {40, 60}, {50, 0}})});
+        PlainInputs::choose(w.pumps, "Worked");
+        PlainInputs::choose(w.quantity, QString::number(n));
+
+        const hydraulics::PumpCurve c = hydraulics::BuildPumpCurve(*m, w);
+        ASSERT_TRUE(c.found);
+        EXPECT_EQ(m->intIndex, 1);
+        EXPECT_EQ(c.title, "Worked");
+        EXPECT_TRUE(c.us);
+        EXPECT_EQ(c.flowTitle, "GPM");
+        EXPECT_EQ(c.headTitle, "Feet of Head");
+        const int F = n == 1 ? 100 : 250;
+        EXPECT_EQ(c.flowMaximum, F);
+        EXPECT_EQ(c.flowDivisions, F / 5);
+        EXPECT_EQ(c.headMaximum, 250);
+        EXPECT_EQ(c.headDivisions, 50);
+        ASSERT_EQ(m->sngPumpCurveData.size(), size_t(F));
+        for (int x = 0; x < F; ++x) {
+            const float head = x <= 20 * n   ? 120.0f - float(x) / float(n)
+                               : x <= 40 * n ? 100.0f - 2.0f * float(x - 20 * n) / float(n)
+                                             : -1.0f;
+            EXPECT_EQ(m->sngPumpCurveData[size_t(x)][1], head) << "flow " << x;
+            EXPECT_EQ(m->sngPumpCurveData[size_t(x)][0], 0.0f) << "flow " << x;
+        }
+    }
+}
