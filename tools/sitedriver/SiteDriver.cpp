@@ -47,6 +47,7 @@
 #include <map>
 #include <memory>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -511,7 +512,8 @@ private:
     }
 
     // The program folder's files (the shipped pictures aside) and the site
-    // files: their list with a digest, and a copy of each that changed.
+    // files: their list with a digest and the permission bits, and a copy of
+    // each that changed.
     void dumpFiles()
     {
         QString list;
@@ -527,8 +529,12 @@ private:
                     continue;
                 QFile file(f);
                 QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+                struct stat st{};
+                const QString mode = ::stat(QFile::encodeName(f).constData(), &st) == 0
+                                         ? QStringLiteral("%1").arg(st.st_mode & 07777, 4, 8, QChar('0'))
+                                         : QStringLiteral("?");
                 list += rel + ' ' + QString::number(bytes.size()) + ' '
-                        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + '\n';
+                        + QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex() + ' ' + mode + '\n';
                 const auto seen = m_seenFiles.find(rel);
                 if (seen == m_seenFiles.end() || seen->second != bytes) {
                     const QString copy = m_stepDir + QStringLiteral("/files/") + rel;
