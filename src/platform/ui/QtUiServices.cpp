@@ -287,8 +287,8 @@ protected:
 // would hold the window for good). Its browse button runs the program's own
 // save dialog instead, which proposes the name only once its icons are the
 // program's. As with Qt's browser, a name chosen becomes the dialog's file
-// name and selects printing to that file: the last of the printers, which
-// the browser is shown with; a cancel leaves both as they were.
+// name and selects printing to that file: the printers' last entry, Print to
+// File, there whenever the browser is. A cancel leaves both as they were.
 void browseWithOwnDialog(QPrintDialog& dialog)
 {
     auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
