@@ -4,6 +4,7 @@
 // pasted.
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
+#include "WhenShown.h"
 #include "WidgetInput.h"
 
 #include "catalogue/RecordFormat.h"
@@ -11,13 +12,11 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <functional>
 
 using widgetinput::clickCell;
@@ -32,13 +31,9 @@ namespace {
 
 frmEditor& editorOf(QDialog& d) { return dynamic_cast<frmEditor&>(d); }
 
-// What a message box's own event loop runs while it is shown.
-void runModalLoop()
-{
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec();
-}
+// What a message box's own event loop runs while it is shown: all that is
+// queued, and what that queues in turn.
+void runModalLoop() { runUntilIdle(); }
 
 // Opens an editor with `open`, shown and active, adds an entry and puts the
 // focus on the first cell of its grid; `work` then acts on the window.

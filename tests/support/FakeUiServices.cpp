@@ -60,7 +60,11 @@ QString FakeUiServices::printTarget() const
         return QString();
     if (!printFile.isEmpty())
         return printFile;
-    return printServerOptions.has_value() ? QString() : m_printDir.filePath(QStringLiteral("print.pdf"));
+    if (printServerOptions.has_value())
+        return QString();
+    if (!m_printDir)
+        m_printDir = std::make_unique<QTemporaryDir>();
+    return m_printDir->filePath(QStringLiteral("print.pdf"));
 }
 
 platform::UiDialogs* FakeUiServices::dialogs()

@@ -128,7 +128,10 @@ public:
 private:
     // The next file-dialog answer of the script (cancel when none is left).
     std::optional<QString> nextFileAnswer();
-    QTemporaryDir m_printDir;
+    // Made at the first print that needs it: a fake that prints nothing
+    // makes no folder, so a death test's child, which ends without
+    // destroying its fake, leaves none behind.
+    mutable std::unique_ptr<QTemporaryDir> m_printDir;
     std::vector<std::shared_ptr<void>> m_kept;
     std::shared_ptr<platform::UiDialogs> m_dialogs;
     platform::UiServices* m_previous;

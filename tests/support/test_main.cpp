@@ -1,8 +1,10 @@
 // Every widget test program runs with a QApplication on the offscreen platform and
-// the scripted UI services installed, so no test needs a display or a person.
+// the scripted UI services installed, so no test needs a display or a person,
+// in a temporary folder of its own that it must leave as it found it.
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
 #include "FakeUiServices.h"
+#include "RunTempFolder.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -29,9 +31,14 @@ bool offerScreens()
 
 int main(int argc, char** argv)
 {
+    const RunTempFolder temp;
     if (!offerScreens())
         return 1;
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    int failed = 0;
+    {
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        failed = RUN_ALL_TESTS();
+    }
+    return temp.leftNothing() ? failed : 1;
 }

@@ -1,12 +1,20 @@
 // The main of every core test program: a QCoreApplication, no platform
-// plugin and no widget. A test that shows anything installs the scripted UI
-// services (FakeUiServices) itself.
+// plugin and no widget, in a temporary folder of its own that the program
+// must leave as it found it. A test that shows anything installs the
+// scripted UI services (FakeUiServices) itself.
+#include "RunTempFolder.h"
+
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const RunTempFolder temp;
+    int failed = 0;
+    {
+        QCoreApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        failed = RUN_ALL_TESTS();
+    }
+    return temp.leftNothing() ? failed : 1;
 }

@@ -3,12 +3,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -22,6 +24,7 @@
 #include <QStandardPaths>
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace platform {
 
@@ -167,29 +170,78 @@ MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, 
 }
 
 namespace {
+// Qt builds a file dialog's list as the dialog is made: first its file
+// system model, then its widgets, and then it goes to the folder a file
+// dialog last showed (in this program, or as Qt's saved state has it from
+// any program) and only then to the folder it is made for. Each folder it
+// goes to is listed, every entry looked at, with Qt's own icons until the
+// program's are given, and becomes a step of Back. While a dialog is made,
+// this notes its own folder as the one last shown, before it has a list, and
+// gives its model the program's icons the moment the model is whole, before
+// the widgets that ask for any: the only folder listed is then its own, with
+// the program's icons, and Back starts with nowhere to go.
+class MadeInItsFolder : public QObject {
+public:
+    explicit MadeInItsFolder(QString folder) : m_folder(std::move(folder)) { qApp->installEventFilter(this); }
+    ~MadeInItsFolder() override { stop(); }
+    MadeInItsFolder(const MadeInItsFolder&) = delete;
+    MadeInItsFolder& operator=(const MadeInItsFolder&) = delete;
+    // The dialog is made: later dialogs are left alone.
+    void stop() { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::ChildAdded)
+            return false;
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (!dialog)
+            return false;
+        // A model being made is not yet one: it is found once it is whole.
+        if (auto* files = dialog->findChild<QFileSystemModel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (files->iconProvider() != &fileKindIcons())
+                files->setIconProvider(&fileKindIcons());
+        } else if (!m_noted && !dialog->findChild<QWidget*>()) {
+            // Without its widgets the dialog only notes the folder.
+            m_noted = true;
+            dialog->setDirectory(m_folder);
+        }
+        return false;
+    }
+
+private:
+    QString m_folder;
+    bool m_noted = false;
+};
+
 // A file dialog lists every file its filter takes, those whose name begins
-// with a dot included: a site file saved as ".txt" is one of them.
+// with a dot included: a site file saved as ".txt" is one of them. It is the
+// program's own on every desktop, never the desktop's: the desktop's
+// chooser would look into the files itself, where the program's icons do
+// not apply (the program's main keeps Qt from making one at all).
 std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode accept,
                                   QFileDialog::FileMode mode, QFileDialog::Options options = {},
                                   QWidget* parent = QApplication::activeWindow())
 {
-    // A dialog starts listing its folder, and looks at the name it proposes,
-    // as it is built, with Qt's own icons, which open a file to find its type
-    // (a FIFO put there would hold the window for good). It is built in the
-    // root folder, which only root may fill, and goes to its own folder and
-    // name once the icons are the program's. A folder that is not there opens
-    // the working folder.
-    QFileDialog dialog(parent, request.title, QDir::rootPath(), request.filter);
-    dialog.setIconProvider(&fileKindIcons());
+    // It opens in its folder, with the name it proposes once its icons are
+    // the program's (Qt's own open a file to find its type: a FIFO put there
+    // would hold the window for good). A folder that is not there opens the
+    // working folder.
     const QFileInfo start(startPath(request));
     const bool names = !start.filePath().isEmpty() && !start.isDir();
     const QString folder = names ? start.absolutePath() : start.filePath();
-    dialog.setDirectory(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath());
+    const QString shown = QDir::cleanPath(
+        QFileInfo(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath()).absoluteFilePath());
+    MadeInItsFolder inItsFolder(shown);
+    QFileDialog dialog(parent, request.title, shown, request.filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    inItsFolder.stop();
+    dialog.setIconProvider(&fileKindIcons());
     if (names)
         dialog.selectFile(start.fileName());
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    dialog.setOptions(options);
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() | QDir::Hidden);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()
         || dialog.selectedFiles().constFirst().isEmpty())
@@ -234,16 +286,18 @@ protected:
 // proposed name up before then is Qt's to decide (a FIFO put at the name
 // would hold the window for good). Its browse button runs the program's own
 // save dialog instead, which proposes the name only once its icons are the
-// program's, and puts the name chosen into the dialog's file name, as Qt's
-// browser does.
+// program's. As with Qt's browser, a name chosen becomes the dialog's file
+// name and selects printing to that file: the printers' last entry, Print to
+// File, there whenever the browser is. A cancel leaves both as they were.
 void browseWithOwnDialog(QPrintDialog& dialog)
 {
     auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
-    if (!browse || !name)
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (!browse || !name || !printers)
         return;
     QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
-    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name] {
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [&dialog, name, printers] {
         FileDialogRequest request;
         request.title = QPrintDialog::tr("Print To File ...");
         // A name without its folder is in the working folder, as Qt takes it.
@@ -252,8 +306,10 @@ void browseWithOwnDialog(QPrintDialog& dialog)
         if (!proposed.isEmpty())
             request.fileName = QFileInfo(proposed).absoluteFilePath();
         if (const std::optional<QString> chosen = chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile,
-                                                             QFileDialog::DontConfirmOverwrite, &dialog))
+                                                             QFileDialog::DontConfirmOverwrite, &dialog)) {
             name->setText(*chosen);
+            printers->setCurrentIndex(printers->count() - 1);
+        }
     });
 }
 } // namespace

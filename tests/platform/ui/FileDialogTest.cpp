@@ -1,22 +1,26 @@
-// The program's own file dialogs list every file their filter takes, and
-// nothing in a folder they show can hold them up.
+// The program's own file dialogs list every file their filter takes, list
+// no folder but the one they show, and nothing in a folder they show can
+// hold them up. Each dialog is looked at from its own event loop once the
+// folder it shows is listed.
 #include "FifoWatch.h"
 #include "QStringPrinter.h"
 #include "TestFolder.h"
+#include "WhenShown.h"
 
 #include "platform/ui/FileKindIcons.h"
 #include "platform/ui/QtUiServices.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
+#include <QComboBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QTimer>
+#include <QSignalBlocker>
+#include <QToolButton>
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -24,66 +28,135 @@
 
 namespace {
 
-// Runs a dialog of the real services and returns the names it lists in the
-// folder it opens in, once its listing has come in; the dialog is cancelled.
-QStringList namesListed(const std::function<std::optional<QString>(platform::QtUiServices&)>& open, int expected)
+using Open = std::function<std::optional<QString>(platform::QtUiServices&)>;
+
+// From the moment a file dialog shows: each folder its lists load, in order.
+void recordListed(QFileDialog& dialog, QStringList& listed)
 {
-    QStringList names;
-    QElapsedTimer waited;
-    waited.start();
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QFileDialog*>(w);
-            if (!dialog || !dialog->isVisible())
-                continue;
-            const auto* view = dialog->findChild<QListView*>(QStringLiteral("listView"));
-            if (!view)
-                continue;
-            const QAbstractItemModel* model = view->model();
-            // The folder is read in the background: wait for its names.
-            if (model->rowCount(view->rootIndex()) < expected && waited.elapsed() < 5000)
-                continue;
-            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
-                names << model->index(r, 0, view->rootIndex()).data().toString();
-            dialog->reject();
-        }
-    });
-    look.start();
-    platform::QtUiServices services;
-    EXPECT_EQ(open(services), std::nullopt) << "cancelled";
-    names.sort();
-    return names;
+    for (QFileSystemModel* files : dialog.findChildren<QFileSystemModel*>())
+        QObject::connect(files, &QFileSystemModel::directoryLoaded, &dialog,
+                         [&listed](const QString& folder) { listed << folder; });
 }
 
-// Runs a dialog of the real services and hands the first file dialog that
-// shows to `look` until it says it is done (or after ten seconds); the dialog
-// is cancelled.
-void lookAtDialog(const std::function<std::optional<QString>(platform::QtUiServices&)>& open,
-                  const std::function<bool(QFileDialog&, bool late)>& look)
+// Waits, in the dialog's own loop, until the folder it shows is listed and
+// what that set off has run: its entries are in its list, the name it
+// proposes selected among them.
+void waitUntilListed(const QFileDialog& dialog, const QStringList& listed)
 {
-    QElapsedTimer waited;
-    waited.start();
-    QTimer timer;
-    timer.setInterval(10);
-    QObject::connect(&timer, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* dialog = qobject_cast<QFileDialog*>(w); dialog && dialog->isVisible()) {
-                const bool late = waited.elapsed() > 10000;
-                if (look(*dialog, late) || late)
-                    dialog->reject();
-            }
-    });
-    timer.start();
+    const QString folder = dialog.directory().absolutePath();
+    runUntil([&] { return listed.contains(folder); });
+    runUntilIdle();
+}
+
+// The type of every entry a dialog's lists know, each once: the folder it
+// shows, the folders above it, the places beside, and what is listed.
+QStringList typesKnown(const QFileDialog& dialog)
+{
+    QStringList types;
+    const std::function<void(const QFileSystemModel&, const QModelIndex&)> walk = [&](const QFileSystemModel& files,
+                                                                                      const QModelIndex& parent) {
+        for (int r = 0; r < files.rowCount(parent); ++r) {
+            types << files.index(r, 2, parent).data().toString();
+            walk(files, files.index(r, 0, parent));
+        }
+    };
+    for (const QFileSystemModel* files : dialog.findChildren<QFileSystemModel*>())
+        walk(*files, QModelIndex());
+    types.removeDuplicates();
+    types.sort();
+    return types;
+}
+
+// A program file dialog as it opened.
+struct Opened {
+    // As it showed, before anything it set off was answered: the types of
+    // what its lists knew, each given by the icons in force as it was made.
+    QStringList typesAtShow;
+    // Once the folder it shows was listed: the folders its lists loaded
+    // until then, each once, and what it was.
+    QStringList listed;
+    bool backEnabled = true;
+    bool ownDialog = false; // Qt's widgets on every desktop, never the desktop's chooser
+};
+
+// Runs a dialog of the real services and hands the first file dialog that
+// shows to `look` once the folder it shows is listed; the dialog is then
+// cancelled.
+Opened lookAtDialog(const Open& open, const std::function<void(QFileDialog&)>& look = {})
+{
+    Opened opened;
+    const WhenShown<QFileDialog> watch(
+        [&](QFileDialog& dialog) {
+            waitUntilListed(dialog, opened.listed);
+            opened.listed.removeDuplicates();
+            if (const auto* back = dialog.findChild<QToolButton*>(QStringLiteral("backButton")))
+                opened.backEnabled = back->isEnabled();
+            opened.ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
+            if (look)
+                look(dialog);
+            dialog.reject();
+        },
+        [&](QFileDialog& dialog) {
+            opened.typesAtShow = typesKnown(dialog);
+            recordListed(dialog, opened.listed);
+        });
     platform::QtUiServices services;
     EXPECT_EQ(open(services), std::nullopt) << "cancelled";
+    EXPECT_EQ(watch.shown(), 1);
+    return opened;
+}
+
+// The names a dialog of the real services lists in the folder it opens in.
+QStringList namesListed(const Open& open)
+{
+    QStringList names;
+    lookAtDialog(open, [&](QFileDialog& dialog) {
+        const auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+        ASSERT_NE(view, nullptr);
+        const QAbstractItemModel* model = view->model();
+        for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+            names << model->index(r, 0, view->rootIndex()).data().toString();
+    });
+    names.sort();
+    return names;
 }
 
 bool answersFromTheKind(const QAbstractFileIconProvider* provider)
 {
     return dynamic_cast<const platform::FileKindIcons*>(provider) != nullptr;
 }
+
+// The program's save dialog as the printer dialog's browser: once it lists
+// its folder and its name field has the focus, as a person finds it, a name
+// is typed over the one proposed and the dialog answered; with no name, it
+// is cancelled. What it proposed and whether it was the program's own are
+// kept.
+struct Browser {
+    QString typed;
+    int seen = 0;
+    bool ours = false;
+    bool ownDialog = false;
+    QStringList proposed;
+    QStringList listed;
+
+    void answer(QFileDialog& browser)
+    {
+        waitUntilListed(browser, listed);
+        ++seen;
+        ours = answersFromTheKind(browser.iconProvider());
+        ownDialog = browser.testOption(QFileDialog::DontUseNativeDialog);
+        proposed = browser.selectedFiles();
+        auto* name = browser.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        if (typed.isEmpty()) {
+            browser.reject();
+            return;
+        }
+        runUntil([&] { return name->hasFocus(); });
+        name->setText(typed);
+        static_cast<QDialog&>(browser).accept();
+    }
+};
 
 } // namespace
 
@@ -98,12 +171,51 @@ TEST(FileDialog, ListsEveryFileItsFilterTakesInAnyLetterCaseAndWithALeadingDot)
     request.filter = QStringLiteral("TDR Files(*.txt)");
     const QStringList expected = {".hidden site.txt", ".txt", "LOUD.TXT", "Main St. Station.txt", "site.txt"};
     request.mustExist = true;
-    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.openFileName(request); }, 5), expected);
+    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.openFileName(request); }), expected);
     request.mustExist = false;
     request.title = QStringLiteral("New");
-    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.openFileName(request); }, 5), expected);
+    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.openFileName(request); }), expected);
     request.title = QStringLiteral("Save As");
-    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.saveFileName(request); }, 5), expected);
+    EXPECT_EQ(namesListed([&](platform::QtUiServices& s) { return s.saveFileName(request); }), expected);
+}
+
+// Qt would list the root folder, and the folder a file dialog last showed
+// (here an earlier dialog's), before the dialog's own, each a step of Back
+// and each with Qt's own icons until the program's are given: a hung mount
+// in either would leave the dialog's list empty. The dialog lists its own
+// folder alone, with the program's icons from the start (Qt's would call the
+// root folder a drive), and is Qt's widgets, not the desktop's chooser.
+TEST(FileDialog, ListsItsOwnFolderAloneWithTheProgramsIconsAndBackStartsDisabled)
+{
+    using OpenRequest =
+        std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
+    const std::pair<const char*, OpenRequest> dialogs[] = {
+        {"Open", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.openFileName(r); }},
+        {"Save As", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.saveFileName(r); }},
+    };
+    for (const auto& [title, open] : dialogs)
+        for (const bool proposed : {false, true}) {
+            SCOPED_TRACE(std::string(title) + (proposed ? ", a name proposed" : ""));
+            TestFolder dir;
+            dir.write("Earlier/old.txt", "x\r\n");
+            dir.write("Sites/site.txt", "x\r\n");
+            platform::FileDialogRequest request;
+            request.title = QString::fromLatin1(title);
+            request.filter = QStringLiteral("TDR Files(*.txt)");
+            request.initDir = dir.file("Earlier");
+            lookAtDialog([&](platform::QtUiServices& s) { return open(s, request); });
+            request.initDir = dir.file("Sites");
+            if (proposed)
+                request.fileName = QStringLiteral("site.txt");
+            const Opened opened = lookAtDialog([&](platform::QtUiServices& s) { return open(s, request); });
+            QStringList notTheKinds = opened.typesAtShow;
+            notTheKinds.removeAll(QStringLiteral("File"));
+            EXPECT_TRUE(notTheKinds.removeAll(QStringLiteral("Folder")) > 0);
+            EXPECT_TRUE(notTheKinds.isEmpty()) << notTheKinds.join(", ").toStdString();
+            EXPECT_EQ(opened.listed, QStringList({dir.file("Sites")})) << opened.listed.join(", ").toStdString();
+            EXPECT_FALSE(opened.backEnabled);
+            EXPECT_TRUE(opened.ownDialog);
+        }
 }
 
 // A file that becomes a FIFO the moment anything opens it: Qt's own icons
@@ -112,8 +224,9 @@ TEST(FileDialog, ListsEveryFileItsFilterTakesInAnyLetterCaseAndWithALeadingDot)
 // with an extension and on one without.
 TEST(FileDialog, AFileThatTurnsIntoAFifoWhenOpenedHoldsNoDialogUp)
 {
-    using Open = std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
-    const std::pair<const char*, Open> dialogs[] = {
+    using OpenRequest =
+        std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
+    const std::pair<const char*, OpenRequest> dialogs[] = {
         {"Open", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.openFileName(r); }},
         {"Save As", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.saveFileName(r); }},
     };
@@ -139,18 +252,15 @@ TEST(FileDialog, AFileThatTurnsIntoAFifoWhenOpenedHoldsNoDialogUp)
                 QStringList shown; // each entry's name, type and whether it has an icon
                 lookAtDialog(
                     [&](platform::QtUiServices& s) { return open(s, request); },
-                    [&](QFileDialog& dialog, bool late) {
+                    [&](QFileDialog& dialog) {
                         ours = answersFromTheKind(dialog.iconProvider());
                         where = dialog.directory().absolutePath();
                         chosen = dialog.selectedFiles();
                         dialog.setViewMode(QFileDialog::Detail);
                         auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-                        if (!view)
-                            return false;
+                        ASSERT_NE(view, nullptr);
                         const QAbstractItemModel* model = view->model();
                         const QModelIndex folder = view->rootIndex();
-                        if (model->rowCount(folder) < 2 && !late)
-                            return false;
                         view->grab(); // drawn, icons and all
                         for (int r = 0; r < model->rowCount(folder); ++r)
                             shown << QStringLiteral("%1: %2%3")
@@ -160,7 +270,6 @@ TEST(FileDialog, AFileThatTurnsIntoAFifoWhenOpenedHoldsNoDialogUp)
                                              model->index(r, 0, folder).data(Qt::DecorationRole).value<QIcon>().isNull()
                                                  ? QStringLiteral(", no icon")
                                                  : QString());
-                        return true;
                     });
                 EXPECT_TRUE(ours);
                 EXPECT_EQ(where, dir.file("Sites")) << "it opens in its folder";
@@ -190,55 +299,92 @@ TEST(FileDialog, ThePrinterDialogsFileBrowserAndNameCompletionAnswerFromTheKind)
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
-        bool browserSeen = false;
-        bool browserOurs = false;
-        QStringList proposed;
+        Browser browser;
+        browser.typed = QStringLiteral("chosen.pdf");
+        const WhenShown<QFileDialog> browsed([&](QFileDialog& b) { browser.answer(b); },
+                                             [&](QFileDialog& b) { recordListed(b, browser.listed); });
         QString named;
         QList<bool> completionOurs;
-        QTimer timer;
-        timer.setInterval(10);
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<QPrintDialog*>(w);
-                if (!dialog || !dialog->isVisible())
-                    continue;
-                for (const QFileSystemModel* files : dialog->findChildren<QFileSystemModel*>())
-                    completionOurs << answersFromTheKind(files->iconProvider());
-                auto* browse = dialog->findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
-                if (browse && browse->isVisibleTo(dialog)) {
-                    // The browser runs its own loop inside the click, where
-                    // this timer does not fire again.
-                    QTimer::singleShot(50, [&] {
-                        for (QWidget* b : QApplication::topLevelWidgets())
-                            if (auto* browser = qobject_cast<QFileDialog*>(b); browser && browser->isVisible()) {
-                                browserSeen = true;
-                                browserOurs = answersFromTheKind(browser->iconProvider());
-                                proposed = browser->selectedFiles();
-                                // Typed over the name proposed.
-                                if (auto* typed = browser->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                                    typed->setText(QStringLiteral("chosen.pdf"));
-                                static_cast<QDialog*>(browser)->accept();
-                            }
-                    });
-                    browse->click();
-                }
-                if (const auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("filename")))
-                    named = field->text();
-                dialog->reject();
-            }
+        const WhenShown<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
+            for (const QFileSystemModel* files : dialog.findChildren<QFileSystemModel*>())
+                completionOurs << answersFromTheKind(files->iconProvider());
+            if (auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser")))
+                browse->click();
+            if (const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                named = field->text();
+            dialog.reject();
         });
-        timer.start();
         platform::QtUiServices services;
         EXPECT_FALSE(services.printerDialog(printer)) << "cancelled";
-        timer.stop();
-        EXPECT_TRUE(browserSeen);
-        EXPECT_TRUE(browserOurs);
-        EXPECT_EQ(proposed, QStringList({path})) << "the browser proposes the dialog's name";
+        EXPECT_EQ(browser.seen, 1);
+        EXPECT_TRUE(browser.ours);
+        EXPECT_TRUE(browser.ownDialog);
+        EXPECT_EQ(browser.proposed, QStringList({path})) << "the browser proposes the dialog's name";
+        EXPECT_EQ(browser.listed, QStringList({dir.path()}))
+            << "the browser lists its own folder alone: " << browser.listed.join(", ").toStdString();
         EXPECT_EQ(named.toStdString(), dir.file("chosen.pdf").toStdString()) << "the name chosen is the dialog's";
         EXPECT_FALSE(completionOurs.isEmpty());
         EXPECT_FALSE(completionOurs.contains(false));
         EXPECT_EQ(swap.swaps(), 0) << "the proposed file was opened";
         EXPECT_FALSE(watch.readerWaited()) << "the dialog waited in the FIFO";
         EXPECT_FALSE(QFile::exists(dir.file("chosen.pdf")));
+    }
+}
+
+// With a printer queue selected, a name chosen with the browser selects
+// printing to that file, as Qt's own browser did: the printers' last entry,
+// Print to File, and the printer prints to the name once the dialog is
+// accepted. Cancelled, the browser leaves the queue and the name as they
+// were. No test reaches a print server: the queue is one put in the list
+// and chosen there without asking a server about it.
+TEST(FileDialog, ANameChosenWithThePrinterDialogsBrowserSelectsPrintingToThatFile)
+{
+    const QString queue = QStringLiteral("Office Queue");
+    for (const bool chosen : {true, false}) {
+        SCOPED_TRACE(chosen ? "chosen" : "cancelled");
+        TestFolder dir;
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.file("first.pdf"));
+        Browser browser;
+        if (chosen)
+            browser.typed = QStringLiteral("chosen.pdf");
+        const WhenShown<QFileDialog> browsed([&](QFileDialog& b) { browser.answer(b); },
+                                             [&](QFileDialog& b) { recordListed(b, browser.listed); });
+        QString selected;    // the printer selected after the browser
+        bool onLast = false; // and whether it was the last entry
+        QString named;
+        const WhenShown<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
+            auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+            auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser"));
+            const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+            ASSERT_TRUE(printers && browse && field);
+            {
+                const QSignalBlocker unasked(printers);
+                printers->insertItem(0, queue);
+                printers->setCurrentIndex(0);
+            }
+            browse->click();
+            selected = printers->currentText();
+            onLast = printers->currentIndex() == printers->count() - 1;
+            named = field->text();
+            if (chosen)
+                dialog.accept();
+            else
+                dialog.reject();
+        });
+        platform::QtUiServices services;
+        EXPECT_EQ(services.printerDialog(printer), chosen);
+        EXPECT_EQ(browser.seen, 1);
+        if (chosen) {
+            EXPECT_TRUE(onLast) << selected.toStdString();
+            EXPECT_EQ(named, dir.file("chosen.pdf"));
+            EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+            EXPECT_EQ(printer.outputFileName(), dir.file("chosen.pdf"));
+        } else {
+            EXPECT_EQ(selected, queue);
+            EXPECT_EQ(named, dir.file("first.pdf"));
+        }
+        EXPECT_FALSE(QFile::exists(dir.file("chosen.pdf"))) << "nothing was printed";
     }
 }

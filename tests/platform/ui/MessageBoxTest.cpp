@@ -2,6 +2,7 @@
 // as wide as its title needs in the title bar, and a box with a long text
 // lays it out as it would without its title.
 #include "GeometryPrinter.h"
+#include "WhenShown.h"
 
 #include "platform/ui/QtUiServices.h"
 
@@ -11,7 +12,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScreen>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -27,28 +27,25 @@ Shown measure(const QMessageBox& box)
     return {box.size(), label ? label->size() : QSize()};
 }
 
-// The box the real services show, measured once it shows; it is then closed.
+// The box the real services show, measured in its own loop once it is shown
+// and laid out; it is then closed.
 Shown shownByTheServices(const QString& text, const QString& title)
 {
     Shown shown;
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        QApplication::processEvents();
-        shown = measure(*box);
-        box->done(QMessageBox::Ok);
+    const WhenShown<QMessageBox> look([&](QMessageBox& box) {
+        runUntilIdle();
+        shown = measure(box);
+        box.done(QMessageBox::Ok);
     });
-    look.start();
     platform::QtUiServices services;
     EXPECT_EQ(services.messageBox(text, title, platform::MsgButtons::OK, platform::MsgIcon::None),
               platform::MsgResult::OK);
+    EXPECT_EQ(look.shown(), 1);
     return shown;
 }
 
-// A box built as the services build it, left as Qt sizes it.
+// A box built as the services build it, left as Qt sizes it, measured once
+// it is shown and laid out.
 Shown shownAsQtSizesIt(const QString& text, const QString& title)
 {
     QMessageBox box;
@@ -57,7 +54,7 @@ Shown shownAsQtSizesIt(const QString& text, const QString& title)
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.show();
-    QApplication::processEvents();
+    runUntilIdle();
     return measure(box);
 }
 

@@ -2,18 +2,17 @@
 // test can reach a real printer.
 #include "FakeUiServices.h"
 #include "TestFolder.h"
+#include "WhenShown.h"
 
 #include "platform/ui/QtUiServices.h"
 #include "platform/ui/UiDialogs.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 TEST(PrinterAnswer, YesPrintsToAPdfFileAndNoLeavesThePrinterAlone)
@@ -64,38 +63,27 @@ TEST(PrinterAnswer, TheDialogOffersNoPartOfTheDocument)
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.file("never.pdf"));
 
-    bool seen = false;
     QAbstractPrintDialog::PrintDialogOptions options;
     QStringList offered; // choices of a part of the document the user could make
-    QTimer look;
-    look.setInterval(10);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            auto* dialog = qobject_cast<QPrintDialog*>(w);
-            if (!dialog || !dialog->isVisible() || seen)
-                continue;
-            seen = true;
-            options = dialog->options();
-            // The full panel, as "Options >>" opens it.
-            for (QPushButton* button : dialog->findChildren<QPushButton*>())
-                if (button->text().remove('&').startsWith("Options"))
-                    button->click();
-            QApplication::processEvents();
-            for (QRadioButton* choice : dialog->findChildren<QRadioButton*>()) {
-                const QString text = choice->text().remove('&');
-                if ((text.startsWith("Pages") || text == "Selection" || text == "Current Page")
-                    && choice->isVisibleTo(dialog) && choice->isEnabled())
-                    offered << text;
-            }
-            dialog->reject();
+    const WhenShown<QPrintDialog> look([&](QPrintDialog& dialog) {
+        options = dialog.options();
+        // The full panel, as "Options >>" opens it.
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->text().remove('&').startsWith("Options"))
+                button->click();
+        runUntilIdle();
+        for (QRadioButton* choice : dialog.findChildren<QRadioButton*>()) {
+            const QString text = choice->text().remove('&');
+            if ((text.startsWith("Pages") || text == "Selection" || text == "Current Page")
+                && choice->isVisibleTo(&dialog) && choice->isEnabled())
+                offered << text;
         }
+        dialog.reject();
     });
-    look.start();
     platform::QtUiServices services;
     EXPECT_FALSE(services.printerDialog(printer)) << "cancelled";
-    look.stop();
 
-    ASSERT_TRUE(seen);
+    ASSERT_EQ(look.shown(), 1);
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintPageRange));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintSelection));
     EXPECT_FALSE(options.testFlag(QAbstractPrintDialog::PrintCurrentPage));

@@ -2,14 +2,12 @@
 // window's first showing fitted once its frame is known, left alone when it is
 // shown maximised or full screen.
 #include "GeometryPrinter.h"
+#include "WhenShown.h"
 
 #include "platform/ui/ScreenFit.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -27,22 +25,11 @@ struct RoomCase {
 // The fit's wait for the frame in these tests, far shorter than the program's.
 constexpr std::chrono::milliseconds kShortWait{20};
 
-// Lets the event loop run for `time`, so that every timer due by then fires.
-void runFor(std::chrono::milliseconds time)
+// Runs the event loop until the fit is made: its polls are counted, so the
+// fit comes after as many of them however long each takes.
+void runUntilFitted(const platform::FirstShowFit& fit)
 {
-    QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-// Runs the event loop until the fit is made (at most a few seconds).
-bool runUntilFitted(const platform::FirstShowFit& fit)
-{
-    QElapsedTimer waited;
-    waited.start();
-    while (!fit.done() && waited.elapsed() < 5000)
-        runFor(std::chrono::milliseconds(5));
-    return fit.done();
+    runUntil([&] { return fit.done(); });
 }
 
 } // namespace
@@ -89,7 +76,7 @@ TEST(FirstShowFit, WindowWithoutFrameIsFittedAfterTheWait)
     EXPECT_FALSE(fit->done());
     // The wait ends at the next poll.
     fit->setFrameWait(kShortWait);
-    EXPECT_TRUE(runUntilFitted(*fit));
+    runUntilFitted(*fit);
     EXPECT_EQ(window.geometry(), QRect(0, 0, 1366, 768));
 }
 
@@ -124,8 +111,8 @@ TEST(FirstShowFit, WindowShownMaximisedOrFullScreenIsLeftAsItIs)
         window.setGeometry(normal);
         auto* fit = new platform::FirstShowFit(window, kShortWait);
         c.state == Qt::WindowMaximized ? window.showMaximized() : window.showFullScreen();
-        EXPECT_TRUE(runUntilFitted(*fit));
-        runFor(kShortWait);
+        runUntilFitted(*fit);
+        runUntilIdle();
         EXPECT_EQ(window.windowState(), c.state);
         EXPECT_EQ(window.frameGeometry(),
                   c.state == Qt::WindowMaximized ? screen->availableGeometry() : screen->geometry());
