@@ -4,17 +4,42 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include <atomic>
+
 namespace platform {
 
-int64_t milliseconds()
+namespace {
+class SystemClock : public Clock {
+public:
+    int64_t milliseconds() override
+    {
+        static QElapsedTimer timer = [] {
+            QElapsedTimer t;
+            t.start();
+            return t;
+        }();
+        return timer.elapsed();
+    }
+    void sleep(int64_t ms) override
+    {
+        if (ms > 0)
+            QThread::msleep(static_cast<unsigned long>(ms));
+    }
+};
+
+std::atomic<Clock*> clockSet{nullptr};
+
+Clock& clockInForce()
 {
-    static QElapsedTimer timer = [] {
-        QElapsedTimer t;
-        t.start();
-        return t;
-    }();
-    return timer.elapsed();
+    static SystemClock system;
+    Clock* set = clockSet.load();
+    return set ? *set : system;
 }
+} // namespace
+
+void setClock(Clock* clock) { clockSet.store(clock); }
+
+int64_t milliseconds() { return clockInForce().milliseconds(); }
 
 void processPendingEvents()
 {
@@ -25,7 +50,7 @@ void processPendingEvents()
 void sleepMilliseconds(int64_t ms)
 {
     if (ms > 0)
-        QThread::msleep(static_cast<unsigned long>(ms));
+        clockInForce().sleep(ms);
 }
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "TextFile.h"
+#include "Clock.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,13 +7,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -126,27 +124,7 @@ int fsyncRetried(int fd)
     return result;
 }
 
-// The system's clock for the lease waits, and the one in use.
-class SteadyClock : public LeaseWaitClock {
-public:
-    qint64 nowMs() override
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    void pause(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
-};
-std::atomic<LeaseWaitClock*> leaseWaitClockSet{nullptr};
-LeaseWaitClock& leaseWaitClock()
-{
-    static SteadyClock steady;
-    LeaseWaitClock* set = leaseWaitClockSet.load();
-    return set ? *set : steady;
-}
 } // namespace
-
-void setLeaseWaitClock(LeaseWaitClock* clock) { leaseWaitClockSet.store(clock); }
 
 ReadStatus openRegularFile(const QString& path, QFile& file)
 {
@@ -167,11 +145,10 @@ ReadStatus openRegularFile(const QString& path, QFile& file)
     // the name meanwhile, and a holder that never lets go is left by the
     // system only after its lease-break time.
     if (fd < 0 && errno == EWOULDBLOCK) {
-        LeaseWaitClock& clock = leaseWaitClock();
-        const qint64 start = clock.nowMs();
+        const int64_t start = milliseconds();
         int pauseMs = 1;
-        while (fd < 0 && errno == EWOULDBLOCK && clock.nowMs() - start < kLeaseWaitMs) {
-            clock.pause(pauseMs);
+        while (fd < 0 && errno == EWOULDBLOCK && milliseconds() - start < kLeaseWaitMs) {
+            sleepMilliseconds(pauseMs);
             pauseMs = std::min(pauseMs * 2, 100);
             // Nothing but a regular file is opened (a device may act on an
             // open), whatever was put at the name during the pause.

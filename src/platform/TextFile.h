@@ -37,20 +37,6 @@ inline constexpr qint64 kMaxTextFileBytes = 32 * 1024 * 1024;
 // set otherwise), and the tries end a little after that.
 inline constexpr int kLeaseWaitMs = 50 * 1000;
 
-// The time the tries for a lease go by: the system's steady clock and real
-// pauses, unless a test puts a clock of its own in place.
-class LeaseWaitClock {
-public:
-    virtual ~LeaseWaitClock() = default;
-    // Milliseconds from a fixed point.
-    virtual qint64 nowMs() = 0;
-    // The pause between two tries.
-    virtual void pause(int ms) = 0;
-};
-// Puts `clock` in place of the system's for the lease waits that start after
-// (nullptr: the system's again). For tests, set while no read runs.
-void setLeaseWaitClock(LeaseWaitClock* clock);
-
 // Opens a file that the program reads by name, for reading, only when a
 // regular file is at the path (letter case ignored): a FIFO, a device or a
 // folder counts as missing and is not opened. The open never waits (a FIFO
@@ -58,7 +44,8 @@ void setLeaseWaitClock(LeaseWaitClock* clock);
 // what it opened is judged again, and anything but a regular file is closed
 // and counts as missing. A file under another's write lease is tried again,
 // never waiting, until the lease is given up or broken (kLeaseWaitMs at
-// most). Every reader of a named file opens it so.
+// most, on the program's clock, platform/Clock.h). Every reader of a named
+// file opens it so.
 ReadStatus openRegularFile(const QString& path, QFile& file);
 
 // Asks the system to put what was written to the open file on the disk;

@@ -7,6 +7,8 @@
 
 #include "platform/Clock.h"
 
+#include "SteppedClock.h"
+
 #include <QTimer>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -137,19 +139,26 @@ TEST(ShowHelpTopic, MissingFileGivesMessage32)
     EXPECT_EQ(fake.helps[0].topic, "Option Menu\\Update Data.htm");
 }
 
-TEST(Pause, WaitsAboutTheTimeWhileEventsAreProcessed)
+// On the program's clock moved only by the pause's own sleeps: the pause
+// lasts the time asked and serves the windows from its start.
+TEST(Pause, WaitsTheTimeWhileEventsAreProcessed)
 {
+    SteppedClock clock;
     catalogue::Pause(0);
     catalogue::Pause(-5);
     catalogue::Pause(NAN);
+    EXPECT_EQ(clock.sleeps(), 0) << "a pause of no time returns at once";
     int ran = 0;
+    int ranBeforeFirstSleep = -1;
+    clock.onSleep = [&] {
+        if (ranBeforeFirstSleep < 0)
+            ranBeforeFirstSleep = ran;
+    };
     QTimer::singleShot(0, [&] { ++ran; });
-    const int64_t start = platform::milliseconds();
     catalogue::Pause(30);
-    const int64_t waited = platform::milliseconds() - start;
-    EXPECT_GE(waited, 30);
-    EXPECT_LT(waited, 1000);
-    EXPECT_EQ(ran, 1); // the windows were served meanwhile
+    EXPECT_EQ(clock.waited(), 30);
+    EXPECT_EQ(ranBeforeFirstSleep, 1) << "the windows were served before the first rest";
+    EXPECT_EQ(ran, 1);
 }
 
 TEST(DataObjects, CreateAndRelease)

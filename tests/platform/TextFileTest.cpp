@@ -4,6 +4,7 @@
 #include "FaultInjection.h"
 #include "FifoWatch.h"
 #include "FileSizeLimit.h"
+#include "SteppedClock.h"
 #include "TestFolder.h"
 #include "UserPowers.h"
 
@@ -557,31 +558,6 @@ TEST(TextFile, AnOpenTriedAgainForALeaseNeverWaitsOnAFifoPutAtTheName)
     EXPECT_FALSE(watch.readerWaited()) << "the open tried again waited for a writer";
 }
 
-namespace {
-// The lease waits' clock, moved on by each pause at once and by nothing
-// else. Past a point no wait with a limit reaches, it calls `runaway` once,
-// so that a wait without one ends all the same.
-class SteppedClock : public LeaseWaitClock {
-public:
-    static constexpr qint64 kStart = 7'000'000;
-    qint64 nowMs() override { return m_now; }
-    void pause(int ms) override
-    {
-        m_now += ms;
-        ++m_pauses;
-        if (m_now - kStart > 10 * 60 * 1000 && runaway)
-            std::exchange(runaway, nullptr)();
-    }
-    qint64 waited() const { return m_now - kStart; }
-    int pauses() const { return m_pauses; }
-    std::function<void()> runaway;
-
-private:
-    qint64 m_now = kStart;
-    int m_pauses = 0;
-};
-} // namespace
-
 // A lease never given up: the tries outlast the system's lease-break time
 // (45 s), then end at their limit of 50 s with the file unopened.
 TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
@@ -593,15 +569,13 @@ TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
     leased.emplace(dir.file("data.txt"), EWOULDBLOCK, -1, OpenFails::Which::NonBlocking);
     SteppedClock clock;
     clock.runaway = [&] { leased.reset(); }; // the read then opens the file
-    setLeaseWaitClock(&clock);
     QStringList lines;
     const ReadStatus status = readLines(dir.file("data.txt"), lines);
     const int refused = leased ? leased->failed() : -1;
-    setLeaseWaitClock(nullptr);
     EXPECT_EQ(status, ReadStatus::CannotOpen);
     EXPECT_GE(clock.waited(), 45'000);
     EXPECT_LT(clock.waited(), 50'000 + 100) << "no longer than the limit and one pause";
-    EXPECT_EQ(refused, clock.pauses() + 1) << "a try at first and after every pause";
+    EXPECT_EQ(refused, clock.sleeps() + 1) << "a try at first and after every pause";
 }
 
 TEST(TextFile, AnEntryAtTheExactNameIsTakenBeforeATwinInAnotherCase)

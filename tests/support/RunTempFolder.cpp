@@ -51,6 +51,13 @@ RunTempFolder::RunTempFolder()
             return;
         ::setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
     }
+    // Qt keeps the file dialogs' last folder and history in the user's
+    // settings: a run neither reads what this machine's user left there nor
+    // leaves its own behind.
+    const std::string config = root + "/config";
+    if (::mkdir(config.c_str(), 0700) != 0)
+        return;
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ::setenv("TMPDIR", m_temp.c_str(), 1);
     ::setenv(kRunTemp, m_temp.c_str(), 1);
     m_made = true;

@@ -24,6 +24,6 @@ public:
 private:
     bool m_made = false;
     bool m_child = false;
-    std::string m_root; // the run's own: its temporary folder, and the runtime folder Qt may ask for
+    std::string m_root; // the run's own: its temporary folder, the runtime folder Qt may ask for, the settings
     std::string m_temp;
 };
