@@ -1,5 +1,6 @@
-// Every widget test program runs with a QApplication on the offscreen platform and
-// the scripted UI services installed, so no test needs a display or a person.
+// Every widget test program runs with a QApplication on the offscreen platform,
+// pointed at no print server, and the scripted UI services installed, so no
+// test needs a display, a print server or a person.
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
 #include "FakeUiServices.h"
@@ -31,6 +32,9 @@ int main(int argc, char** argv)
 {
     if (!offerScreens())
         return 1;
+    // No print server (tests/CMakeLists.txt), before Qt's print support or
+    // the program asks for one.
+    qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
