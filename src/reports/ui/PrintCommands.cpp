@@ -152,7 +152,7 @@ void drawGrid(QPainter& painter, const ReportGrid& grid, QPoint at)
 }
 
 // A job's name, as a print queue lists it: the program, the site file and
-// the print.
+// the print, within the print server's limit.
 QString jobName(const QString& siteFile, const QString& print)
 {
     QStringList parts{kAppTitle};
@@ -160,7 +160,7 @@ QString jobName(const QString& siteFile, const QString& print)
     if (!file.isEmpty())
         parts << file;
     parts << print;
-    return parts.join(QStringLiteral(" - "));
+    return fitJobName(parts.join(QStringLiteral(" - ")));
 }
 
 bool askToPrint(const QString& question)
@@ -170,6 +170,19 @@ bool askToPrint(const QString& question)
 }
 
 } // namespace
+
+QString fitJobName(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.size() <= kJobNameBytes)
+        return name;
+    // The cut goes before the character whose bytes would be split: back
+    // over the continuation bytes (10xxxxxx) to the one that leads it.
+    qsizetype end = kJobNameBytes;
+    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return QString::fromUtf8(utf8.first(end));
+}
 
 SheetPlacement fitSheet(QSizeF sheet, QSizeF area)
 {
