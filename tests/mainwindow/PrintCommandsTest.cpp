@@ -837,28 +837,45 @@ QString pdfTitle(const QString& pdf)
 
 } // namespace
 
+namespace {
+
+// What the print server answers of the queue "Office 2", and the one message
+// the print says of it.
+struct ServerAnswer {
+    const char* name;
+    std::optional<platform::PrintRefusal> refusal;
+    QString message;
+};
+
+const ServerAnswer kServerRefusals[] = {
+    {"a refusal", platform::PrintRefusal::refused("Rejecting Jobs."),
+     QStringLiteral("The print could not be completed: the printer \"Office 2\" did not accept the job: Rejecting "
+                    "Jobs.")},
+    {"a refusal without a reason", platform::PrintRefusal::refused("  "),
+     QStringLiteral("The print could not be completed: the printer \"Office 2\" did not accept the job.")},
+    {"no such queue", platform::PrintRefusal::noSuchQueue(),
+     QStringLiteral("The print could not be completed: the printer \"Office 2\" no longer exists.")},
+    {"no server", platform::PrintRefusal::unreachable(),
+     QStringLiteral("The print could not be completed: the print server could not be reached for the printer "
+                    "\"Office 2\".")},
+};
+
+} // namespace
+
 // A print to a queue asks the print server first: a queue that refuses the
-// job ends the print with one message naming the queue and the server's
-// reason, before any layout is built; a queue that takes it is printed to
-// (the test's queue writes nowhere, so that print fails as at a printer).
+// job, is gone, or whose server cannot be reached ends the print with one
+// message naming the queue and what happened, before any layout is built; a
+// queue that takes it is printed to (the test's queue writes nowhere, so
+// that print fails as at a printer).
 TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndTheReason)
 {
     calculate(8);
     const auto commands = bothPrints();
-    const struct {
-        std::optional<QString> refusal;
-        QString message;
-    } answers[] = {
-        {QStringLiteral("Rejecting Jobs."),
-         QStringLiteral("The print could not be completed: the printer \"Office 2\" did not accept the job: Rejecting "
-                        "Jobs.")},
-        {QStringLiteral("  "), QStringLiteral("The print could not be completed: the printer \"Office 2\" did not "
-                                              "accept the job.")},
-        {std::nullopt, QStringLiteral("Error in Printer")},
-    };
+    std::vector<ServerAnswer> answers(std::begin(kServerRefusals), std::end(kServerRefusals));
+    answers.push_back({"nothing", std::nullopt, QStringLiteral("Error in Printer")});
     for (const auto& c : commands)
         for (const auto& a : answers) {
-            SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.refusal.value_or("nothing").toStdString());
+            SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.name);
             ui.messages.clear();
             ui.pointers.clear();
             ui.queuesAsked.clear();
@@ -882,6 +899,51 @@ TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndThe
     EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(", ").toStdString();
 }
 
+// After the job is sent the print server is asked whether it took it: one
+// it refused, a queue gone meanwhile or a server out of reach is a failed
+// print, said once with the queue and what happened, not a print done.
+TEST_F(PrintCommandsTest, AJobTheServerDidNotTakeAfterItWasSentIsAFailedPrintNamingTheQueue)
+{
+    calculate(8);
+    const auto commands = bothPrints();
+    std::vector<ServerAnswer> answers(std::begin(kServerRefusals), std::end(kServerRefusals));
+    answers.push_back({"nothing", std::nullopt, QString()});
+    for (const auto& c : commands)
+        for (const auto& a : answers) {
+            SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.name + " after the job");
+            ui.messages.clear();
+            ui.pointers.clear();
+            ui.queuesAsked.clear();
+            ui.jobsAsked.clear();
+            ui.printerRecords.clear();
+            // To the queue, through a printer of the fake's own.
+            ui.printerAnswers = {true};
+            ui.printQueue = QStringLiteral("Office 2");
+            ui.printToFile = false;
+            ui.printServerOptions = QStringList();
+            ui.queueRefusal.reset();
+            ui.jobRefusal = a.refusal;
+            c.run();
+            ui.printServerOptions.reset();
+            ui.printToFile = true;
+
+            EXPECT_EQ(ui.queuesAsked, std::vector<QString>{"Office 2"});
+            EXPECT_EQ(ui.jobsAsked, std::vector<QString>{"Office 2"});
+            ASSERT_EQ(ui.printerRecords.size(), 1u);
+            EXPECT_EQ(ui.printerRecords.front().ended, 1) << "the job was sent";
+            if (a.message.isEmpty()) {
+                EXPECT_EQ(messages().size(), 1u) << "only the question is asked";
+                continue;
+            }
+            ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+            EXPECT_EQ(ui.messages[1].text, a.message);
+            EXPECT_EQ(ui.messages[1].caption, kAppTitle);
+            EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::OK);
+            EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+        }
+}
+
 // Every job sent to a printer queue is named after the program, the site
 // file and the print, as the queue lists it. A print to a PDF file carries
 // no name, which would be its title, and never asks the print server (which
@@ -902,6 +964,10 @@ TEST_F(PrintCommandsTest, AJobToAQueueIsNamedAndAPrintToAFileCarriesNoTitleNorAs
          "Tandril Software - North Road.txt - Pump Curve"},
         {"", "report", [&] { printReport(); }, 2, "Tandril Software - Report"},
         {"", "pump curve", [&] { printPumpCurve(); }, 1, "Tandril Software - Pump Curve"},
+        // Cut to the server's 255 bytes, before the character in whose bytes
+        // they end.
+        {"/sites/x" + QString(120, QChar(0xE9)) + ".txt", "report", [&] { printReport(); }, 2,
+         "Tandril Software - x" + QString(117, QChar(0xE9))},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " of \"" + c.siteFile.toStdString() + "\"");
@@ -928,8 +994,8 @@ TEST_F(PrintCommandsTest, AJobToAQueueIsNamedAndAPrintToAFileCarriesNoTitleNorAs
         EXPECT_EQ(ui.printerRecords.front().name, c.title);
 
         // To a file.
-        ui.queueRefusal = QStringLiteral("never asked");
-        ui.jobRefusal = QStringLiteral("never asked");
+        ui.queueRefusal = platform::PrintRefusal::refused("never asked");
+        ui.jobRefusal = platform::PrintRefusal::refused("never asked");
         ui.queuesAsked.clear();
         ui.jobsAsked.clear();
         printed(c.run, c.pages, QStringLiteral("named"), 10);

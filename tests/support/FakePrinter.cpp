@@ -192,13 +192,13 @@ public:
         return r;
     }
 
-    std::optional<QString> printQueueRefusal(const QString& queue) override
+    std::optional<platform::PrintRefusal> printQueueRefusal(const QString& queue) override
     {
         m_script.queuesAsked.push_back(queue);
         return m_script.queueRefusal;
     }
 
-    std::optional<QString> printJobRefusal(const QString& queue) override
+    std::optional<platform::PrintRefusal> printJobRefusal(const QString& queue) override
     {
         m_script.jobsAsked.push_back(queue);
         return m_script.jobRefusal;

@@ -4,6 +4,7 @@
 // printer dialogs, which only windows show, are answered from the same script
 // by the test programs of windows (FakePrinter.cpp).
 
+#include "platform/PrintRefusal.h"
 #include "platform/UiServices.h"
 
 #include <QString>
@@ -62,9 +63,10 @@ public:
     QString printQueue;
     bool printToFile = true;
     // What the print server answers of a queue before a job and after it:
-    // why it refuses the job, or nothing when it takes it.
-    std::optional<QString> queueRefusal;
-    std::optional<QString> jobRefusal;
+    // why the job does not go (refused, no such queue, the server out of
+    // reach), or nothing when it takes it.
+    std::optional<platform::PrintRefusal> queueRefusal;
+    std::optional<platform::PrintRefusal> jobRefusal;
     // Called for each modal dialog; returns its result. Default: Rejected (0).
     std::function<int(QDialog&)> onModal;
     // Called for each message box as it is shown, before it is answered.

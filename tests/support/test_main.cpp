@@ -1,6 +1,7 @@
-// Every widget test program runs with a QApplication on the offscreen platform and
-// the scripted UI services installed, so no test needs a display or a person,
-// in a temporary folder of its own that it must leave as it found it.
+// Every widget test program runs with a QApplication on the offscreen platform,
+// pointed at no print server, and the scripted UI services installed, so no
+// test needs a display, a print server or a person, in a temporary folder of
+// its own that it must leave as it found it.
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
 #include "FakeUiServices.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv)
     const RunTempFolder temp;
     if (!offerScreens())
         return 1;
+    // No print server (tests/CMakeLists.txt), before Qt's print support or
+    // the program asks for one.
+    qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
     int failed = 0;
     {
         QApplication app(argc, argv);

@@ -2,43 +2,67 @@
 // The print server behind the printer dialog's queues, asked through the
 // CUPS client library, the one Qt's print support sends its jobs with.
 
+#include "platform/PrintRefusal.h"
+
 #include <QString>
 #include <functional>
 #include <optional>
 
 namespace platform {
 
-// A question to the print server about a queue, as the client library
-// answered it.
-struct QueueQuestion {
-    QString queue;         // the queue asked about
-    bool answered = false; // whether an answer came back at all
-    int status = 0;        // the library's status after it
+// The print server's answer to a question about a queue, as the client
+// library gave it.
+struct QueueReply {
+    bool answered = false;         // whether an answer came back at all
+    int status = 0;                // the library's status after it
+    std::optional<bool> accepting; // whether the queue accepts jobs, when told
+    QString message;               // the queue's state message, if any
 };
+
+// A question asked about a queue before a job, and the reply.
+struct QueueQuestion {
+    QString queue; // the queue asked about
+    QueueReply reply;
+};
+
+// Why the queue asked about takes no job now, from the server's reply: a
+// refusal, with the server's message, of a queue that does not accept jobs;
+// a server that could not be reached when no answer came back. Nothing when
+// the queue takes jobs, and nothing when the server cannot tell: a queue it
+// does not hold (the client library makes a driverless printer's queue only
+// as the job is sent), an error of its own, or a question it refused to take
+// from the program (it wants a password, which the job may give): the job
+// is then sent, and the reply after it tells (jobRefusalAfter).
+std::optional<PrintRefusal> queueRefusalOf(const QueueReply& reply);
 
 // Why the server refused, or could not take, the job just sent to `queue`,
 // from the question asked about the queue before it and the client
 // library's status and message after the job (`said`). The library keeps
-// only the answer to its last request: it is the job's only where the
-// server answered the question about the same queue successfully, so that
-// nothing asked since (the job at most) left it; otherwise nothing is told.
-// `reachable` tells whether the server can be reached now; it is asked only
-// of a job that failed.
-std::optional<QString> jobRefusalAfter(const std::optional<QueueQuestion>& question, const QString& queue, int status,
-                                       const QString& said, const std::function<bool()>& reachable);
+// only the answer to its last request: the status is the job's where the
+// server answered the question successfully, or where it is not the one
+// the question left; a queue the server did not hold before the job and
+// still does not is gone either way. Otherwise nothing is told, nor after
+// a question about another queue or one whose reply refused the job (none
+// was sent). Of a job that failed, `askAgain` asks the server about the
+// queue now: a server that does not answer could not be reached, a queue
+// it does not hold no longer exists, else the server refused the job.
+std::optional<PrintRefusal> jobRefusalAfter(const std::optional<QueueQuestion>& question, const QString& queue,
+                                            int status, const QString& said,
+                                            const std::function<QueueReply()>& askAgain);
 
 class CupsPrintServer {
 public:
-    // Why `queue` takes no job now: the server's message about a queue that
-    // does not accept jobs. Nothing when it accepts them, or when the server
-    // cannot tell (not running, or a queue it does not hold): the job then
-    // fails or not on its own.
-    std::optional<QString> queueRefusal(const QString& queue);
+    // Why `queue` takes no job now (queueRefusalOf).
+    std::optional<PrintRefusal> queueRefusal(const QString& queue);
     // Why the server refused, or could not take, the job just sent to
     // `queue` (jobRefusalAfter): its answer to the job's request, which Qt's
     // engine does not pass on. Told only right after queueRefusal asked
-    // about the same queue and the server answered it.
-    std::optional<QString> jobRefusal(const QString& queue);
+    // about the same queue.
+    std::optional<PrintRefusal> jobRefusal(const QString& queue);
+
+    // The most the program waits for the server's answer to one question,
+    // connection included.
+    static constexpr int kQuestionMsec = 5000;
 
 private:
     std::optional<QueueQuestion> m_question; // the last question, until the job's check

@@ -336,12 +336,15 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<QString> QtUiServices::printQueueRefusal(const QString& queue)
+std::optional<PrintRefusal> QtUiServices::printQueueRefusal(const QString& queue)
 {
     return m_printServer.queueRefusal(queue);
 }
 
-std::optional<QString> QtUiServices::printJobRefusal(const QString& queue) { return m_printServer.jobRefusal(queue); }
+std::optional<PrintRefusal> QtUiServices::printJobRefusal(const QString& queue)
+{
+    return m_printServer.jobRefusal(queue);
+}
 
 int QtUiServices::showModal(QDialog& dialog)
 {

@@ -17,8 +17,8 @@ public:
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;
     bool printerDialog(QPrinter& printer) override;
-    std::optional<QString> printQueueRefusal(const QString& queue) override;
-    std::optional<QString> printJobRefusal(const QString& queue) override;
+    std::optional<PrintRefusal> printQueueRefusal(const QString& queue) override;
+    std::optional<PrintRefusal> printJobRefusal(const QString& queue) override;
     int showModal(QDialog& dialog) override;
     void setPointer(Pointer pointer) override;
     void showHelp(const QString& helpFile, const QString& topic) override;

@@ -4,6 +4,8 @@
 // hand them out (UiServices::dialogs()): QtUiServices shows them, the tests'
 // scripted services answer them.
 
+#include "platform/PrintRefusal.h"
+
 #include <QString>
 #include <optional>
 
@@ -21,10 +23,11 @@ public:
     virtual bool printerDialog(QPrinter& printer) = 0;
     // The print server behind a printer queue, asked around a job sent to
     // the queue (never of a print to a file): before the job, why `queue`
-    // takes none now; after it, why the server refused the job just sent.
+    // takes none now; after it, why the job just sent did not go: the
+    // server refused it, holds no such queue, or could not be reached.
     // Nothing when it takes the job, or when the server cannot tell.
-    virtual std::optional<QString> printQueueRefusal(const QString& queue) = 0;
-    virtual std::optional<QString> printJobRefusal(const QString& queue) = 0;
+    virtual std::optional<PrintRefusal> printQueueRefusal(const QString& queue) = 0;
+    virtual std::optional<PrintRefusal> printJobRefusal(const QString& queue) = 0;
     // Shows a dialog modally and returns its result code (QDialog::Accepted ...).
     virtual int showModal(QDialog& dialog) = 0;
 };

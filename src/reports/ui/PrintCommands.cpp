@@ -63,7 +63,7 @@ public:
             m_printer.setOutputFileName(m_file.path());
         }
         if (!m_queue.isEmpty())
-            if (const std::optional<QString> why = platform::dialogs().printQueueRefusal(m_queue))
+            if (const std::optional<platform::PrintRefusal> why = platform::dialogs().printQueueRefusal(m_queue))
                 return refused(*why);
         if (!m_painter.begin(&m_printer))
             return fail();
@@ -99,7 +99,7 @@ public:
                 QStringLiteral("The print was written to \"%1\"").arg(m_target), m_file.replaced()));
         }
         if (!m_queue.isEmpty())
-            if (const std::optional<QString> why = platform::dialogs().printJobRefusal(m_queue))
+            if (const std::optional<platform::PrintRefusal> why = platform::dialogs().printJobRefusal(m_queue))
                 return refused(*why);
         return true;
     }
@@ -118,15 +118,28 @@ public:
                                     .arg(m_target, m_file.error()));
         return false;
     }
-    // The print server's refusal, with the queue's name and its reason.
-    bool refused(const QString& reason)
+    // Why the print server did not take the job, with the queue's name and,
+    // for a refusal, the server's reason.
+    bool refused(const platform::PrintRefusal& refusal)
     {
-        QString why = reason.trimmed();
-        while (why.endsWith(u'.'))
-            why.chop(1);
-        const QString message =
-            QStringLiteral("The print could not be completed: the printer \"%1\" did not accept the job").arg(m_queue);
-        catalogue::ShowText(why.isEmpty() ? message + u'.' : QStringLiteral("%1: %2.").arg(message, why));
+        const QString printer = QStringLiteral("the printer \"%1\"").arg(m_queue);
+        QString what;
+        switch (refusal.kind) {
+        case platform::PrintRefusal::Kind::Unreachable:
+            what = QStringLiteral("the print server could not be reached for %1").arg(printer);
+            break;
+        case platform::PrintRefusal::Kind::NoSuchQueue: what = printer + QStringLiteral(" no longer exists"); break;
+        case platform::PrintRefusal::Kind::Refused: {
+            what = printer + QStringLiteral(" did not accept the job");
+            QString why = refusal.reason.trimmed();
+            while (why.endsWith(u'.'))
+                why.chop(1);
+            if (!why.isEmpty())
+                what += QStringLiteral(": ") + why;
+            break;
+        }
+        }
+        catalogue::ShowText(QStringLiteral("The print could not be completed: %1.").arg(what));
         return false;
     }
 
@@ -152,7 +165,7 @@ void drawGrid(QPainter& painter, const ReportGrid& grid, QPoint at)
 }
 
 // A job's name, as a print queue lists it: the program, the site file and
-// the print.
+// the print, within the print server's limit.
 QString jobName(const QString& siteFile, const QString& print)
 {
     QStringList parts{kAppTitle};
@@ -160,7 +173,7 @@ QString jobName(const QString& siteFile, const QString& print)
     if (!file.isEmpty())
         parts << file;
     parts << print;
-    return parts.join(QStringLiteral(" - "));
+    return fitJobName(parts.join(QStringLiteral(" - ")));
 }
 
 bool askToPrint(const QString& question)
@@ -170,6 +183,19 @@ bool askToPrint(const QString& question)
 }
 
 } // namespace
+
+QString fitJobName(const QString& name)
+{
+    const QByteArray utf8 = name.toUtf8();
+    if (utf8.size() <= kJobNameBytes)
+        return name;
+    // The cut goes before the character whose bytes would be split: back
+    // over the continuation bytes (10xxxxxx) to the one that leads it.
+    qsizetype end = kJobNameBytes;
+    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return QString::fromUtf8(utf8.first(end));
+}
 
 SheetPlacement fitSheet(QSizeF sheet, QSizeF area)
 {

@@ -5,12 +5,14 @@
 // nozzles entered, or the two comparison grids above it for 15 or more. The
 // pump curve: its page, scaled into the printable area, as a document of its
 // own. Each asks first, then shows the printer dialog; Cancel ends silently,
-// and a print that fails says so once, a job the print server refuses
-// included. A job is named after the program, the site file and the print
-// ("<title> - <site file name> - Report", "... - Pump Curve"). The copies, their collation and the
-// reverse order chosen in the dialog hold for both, and so would a page
-// range or page set that reached the printer (the dialog offers none); one
-// that keeps no page of the document prints nothing, silently.
+// and a print that fails says so once, a job the print server refuses, a
+// queue gone or a server out of reach included. A job is named after the
+// program, the site file and the print ("<title> - <site file name> -
+// Report", "... - Pump Curve"), cut to the print server's limit. The copies,
+// their collation and the reverse order chosen in the dialog hold for both,
+// and so would a page range or page set that reached the printer (the dialog
+// offers none); one that keeps no page of the document prints nothing,
+// silently.
 
 #include <QPoint>
 #include <QSize>
@@ -114,6 +116,13 @@ PrintPlan planPrint(const PrintChoice& choice, int pages);
 // Reads the dialog's choice off the printer, tells the printer its part of
 // the plan for a document of `pages` pages and returns the plan.
 PrintPlan takePrintPlan(QPrinter& printer, int pages);
+
+// The most bytes a job's name takes in UTF-8: the print server refuses a
+// longer one, and the job is then listed as "Untitled".
+inline constexpr qsizetype kJobNameBytes = 255;
+// A job's name within kJobNameBytes: a longer one is cut before the
+// character the limit falls in.
+QString fitJobName(const QString& name);
 
 // File Print and page 1's Print.
 void PrintReport(Module1& m, ReportWindow& r);
