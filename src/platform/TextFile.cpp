@@ -384,17 +384,10 @@ public:
         } else if (!unnamedRefused(errno)) {
             return false;
         }
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = hiddenNameIn(folder);
+        return atAFreeHiddenName([&](const QByteArray& name) {
             m_fd = openRetried(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
-            if (m_fd >= 0) {
-                m_name = name;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
+            return m_fd >= 0;
+        });
     }
     int fd() const { return m_fd; }
     // Gives an unnamed file its hidden name (one made at its name keeps
@@ -404,18 +397,11 @@ public:
         if (!m_name.isEmpty())
             return true;
         const QByteArray open = openFilePath(m_fd);
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = hiddenNameIn(m_folder);
-            // Followed from the system's path of the open file, a link needs
-            // no privilege (one made from the descriptor itself does).
-            if (::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-                m_name = name;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
+        // Followed from the system's path of the open file, a link needs no
+        // privilege (one made from the descriptor itself does).
+        return atAFreeHiddenName([&](const QByteArray& name) {
+            return ::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+        });
     }
     const QByteArray& name() const { return m_name; }
     // Closes it; false with errno set when the system reports a late
@@ -425,6 +411,23 @@ public:
     void release() { m_name.clear(); }
 
 private:
+    // Makes an entry at a new hidden name in the folder (`make` false with
+    // errno set when it could not); tries other names while one is taken.
+    template <typename Make>
+    bool atAFreeHiddenName(Make make)
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const QByteArray name = hiddenNameIn(m_folder);
+            if (make(name)) {
+                m_name = name;
+                return true;
+            }
+            if (errno != EEXIST)
+                return false;
+        }
+        return false;
+    }
+
     int m_fd = -1;
     QByteArray m_folder;
     QByteArray m_name;
@@ -570,7 +573,8 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
         after.leftBeside = QStringLiteral("something else was put at its name while it was being written and could "
                                           "not be put back: it now stands at %1")
                                .arg(newName);
-    if (oldLeft != 0)
+    // Only the checked file, swapped out, is removed: the two never meet.
+    else if (oldLeft != 0)
         after.leftBeside = QStringLiteral("the file it replaced could not be removed (%1) and stays at %2")
                                .arg(qt_error_string(oldLeft), newName);
     // The new name is on the disk only once its folder is.

@@ -4,24 +4,15 @@
 #include "GeometryPrinter.h"
 #include "MainWindowFixture.h"
 
+#include "WhenShown.h"
 #include "platform/ui/ScreenFit.h"
 
-#include <QEventLoop>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
 // The fit's wait for the frame in these tests, far shorter than the program's.
 constexpr std::chrono::milliseconds kShortWait{20};
-
-// Lets the event loop run for `time`, so that every timer due by then fires.
-void runFor(std::chrono::milliseconds time)
-{
-    QEventLoop loop;
-    QTimer::singleShot(time, &loop, &QEventLoop::quit);
-    loop.exec();
-}
 
 QScreen* screenNumber(int n)
 {
@@ -63,11 +54,13 @@ TEST_F(MainWindowTest, FirstShowingFitsTheFrameIntoTheScreen)
         EXPECT_EQ(w->screen(), c.screen);
         EXPECT_TRUE(room.contains(w->frameGeometry())) << testing::PrintToString(w->frameGeometry());
         EXPECT_EQ(w->size(), c.opens);
-        // Past the right and the bottom edge, most of it on its screen; the
-        // fit's polls, had they gone on, would have come several times.
+        // Past the right and the bottom edge, most of it on its screen: the
+        // fit no longer looks at the window, and what the move set off
+        // leaves it where the user put it.
         const QRect own(room.topLeft() + QPoint(room.width() - 900, room.height() - 400), QSize(1100, 700));
         w->setGeometry(own);
-        runFor(kShortWait * 5);
+        EXPECT_FALSE(fit->polling());
+        runUntilIdle();
         EXPECT_EQ(w->screen(), c.screen);
         EXPECT_EQ(w->geometry(), own);
     }

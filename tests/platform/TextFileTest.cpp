@@ -573,8 +573,9 @@ TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
     const ReadStatus status = readLines(dir.file("data.txt"), lines);
     const int refused = leased ? leased->failed() : -1;
     EXPECT_EQ(status, ReadStatus::CannotOpen);
-    EXPECT_GE(clock.waited(), 45'000);
-    EXPECT_LT(clock.waited(), 50'000 + 100) << "no longer than the limit and one pause";
+    EXPECT_GE(clock.waited(), 45'000) << "past the system's lease-break time";
+    EXPECT_GE(clock.waited(), kLeaseWaitMs) << "until the limit";
+    EXPECT_LT(clock.waited(), kLeaseWaitMs + 100) << "no longer than the limit and one pause";
     EXPECT_EQ(refused, clock.sleeps() + 1) << "a try at first and after every pause";
 }
 

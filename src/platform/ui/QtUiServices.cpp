@@ -130,6 +130,8 @@ private:
 };
 } // namespace
 
+QtUiServices::QtUiServices() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
+
 MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon)
 {
     const ArrowWhileOpen arrow(m_hourglass);
@@ -234,14 +236,14 @@ std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog:
         QFileInfo(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath()).absoluteFilePath());
     MadeInItsFolder inItsFolder(shown);
     QFileDialog dialog(parent, request.title, shown, request.filter);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
     inItsFolder.stop();
+    // Before anything else is set, as Qt asks of this option.
+    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
     dialog.setIconProvider(&fileKindIcons());
     if (names)
         dialog.selectFile(start.fileName());
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    dialog.setOptions(options | QFileDialog::DontUseNativeDialog);
     dialog.setFilter(dialog.filter() | QDir::Hidden);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()
         || dialog.selectedFiles().constFirst().isEmpty())

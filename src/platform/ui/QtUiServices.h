@@ -13,6 +13,11 @@ public:
     // box is at least the width of its title in the application font and this.
     static constexpr int kTitleBarAllowance = 160;
 
+    // Every dialog is the program's own from here on, on every desktop: Qt
+    // makes none of the desktop's (a desktop's file chooser would look into
+    // the files itself, where the program's icons do not apply).
+    QtUiServices();
+
     MsgResult messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon) override;
     std::optional<QString> openFileName(const FileDialogRequest& request) override;
     std::optional<QString> saveFileName(const FileDialogRequest& request) override;

@@ -38,6 +38,8 @@ public:
     void setFrameWait(std::chrono::milliseconds wait) { m_frameWait = wait; }
     // The fit has been made, or left aside for a maximised window.
     bool done() const { return m_state == State::Done; }
+    // Whether it still looks at the window from time to time.
+    bool polling() const { return m_poll.isActive(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

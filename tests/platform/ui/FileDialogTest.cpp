@@ -91,7 +91,8 @@ Opened lookAtDialog(const Open& open, const std::function<void(QFileDialog&)>& l
             opened.listed.removeDuplicates();
             if (const auto* back = dialog.findChild<QToolButton*>(QStringLiteral("backButton")))
                 opened.backEnabled = back->isEnabled();
-            opened.ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog);
+            opened.ownDialog = dialog.testOption(QFileDialog::DontUseNativeDialog)
+                               && QCoreApplication::testAttribute(Qt::AA_DontUseNativeDialogs);
             if (look)
                 look(dialog);
             dialog.reject();
@@ -100,6 +101,9 @@ Opened lookAtDialog(const Open& open, const std::function<void(QFileDialog&)>& l
             opened.typesAtShow = typesKnown(dialog);
             recordListed(dialog, opened.listed);
         });
+    // The services make every dialog the program's own, whatever was set
+    // before them.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, false);
     platform::QtUiServices services;
     EXPECT_EQ(open(services), std::nullopt) << "cancelled";
     EXPECT_EQ(watch.shown(), 1);
@@ -125,6 +129,13 @@ bool answersFromTheKind(const QAbstractFileIconProvider* provider)
 {
     return dynamic_cast<const platform::FileKindIcons*>(provider) != nullptr;
 }
+
+// The program's two file dialogs, by their title.
+using OpenRequest = std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
+const std::pair<const char*, OpenRequest> kFileDialogs[] = {
+    {"Open", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.openFileName(r); }},
+    {"Save As", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.saveFileName(r); }},
+};
 
 // The program's save dialog as the printer dialog's browser: once it lists
 // its folder and its name field has the focus, as a person finds it, a name
@@ -187,13 +198,7 @@ TEST(FileDialog, ListsEveryFileItsFilterTakesInAnyLetterCaseAndWithALeadingDot)
 // root folder a drive), and is Qt's widgets, not the desktop's chooser.
 TEST(FileDialog, ListsItsOwnFolderAloneWithTheProgramsIconsAndBackStartsDisabled)
 {
-    using OpenRequest =
-        std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
-    const std::pair<const char*, OpenRequest> dialogs[] = {
-        {"Open", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.openFileName(r); }},
-        {"Save As", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.saveFileName(r); }},
-    };
-    for (const auto& [title, open] : dialogs)
+    for (const auto& [title, open] : kFileDialogs)
         for (const bool proposed : {false, true}) {
             SCOPED_TRACE(std::string(title) + (proposed ? ", a name proposed" : ""));
             TestFolder dir;
@@ -224,13 +229,7 @@ TEST(FileDialog, ListsItsOwnFolderAloneWithTheProgramsIconsAndBackStartsDisabled
 // with an extension and on one without.
 TEST(FileDialog, AFileThatTurnsIntoAFifoWhenOpenedHoldsNoDialogUp)
 {
-    using OpenRequest =
-        std::function<std::optional<QString>(platform::QtUiServices&, const platform::FileDialogRequest&)>;
-    const std::pair<const char*, OpenRequest> dialogs[] = {
-        {"Open", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.openFileName(r); }},
-        {"Save As", [](platform::QtUiServices& s, const platform::FileDialogRequest& r) { return s.saveFileName(r); }},
-    };
-    for (const auto& [title, open] : dialogs)
+    for (const auto& [title, open] : kFileDialogs)
         for (const QString& name : {QStringLiteral("z.dat"), QStringLiteral("z")})
             for (const bool proposed : {false, true}) {
                 SCOPED_TRACE(std::string(title) + " with " + name.toStdString() + (proposed ? ", proposed" : ""));
