@@ -964,10 +964,10 @@ TEST_F(PrintCommandsTest, AJobToAQueueIsNamedAndAPrintToAFileCarriesNoTitleNorAs
          "Tandril Software - North Road.txt - Pump Curve"},
         {"", "report", [&] { printReport(); }, 2, "Tandril Software - Report"},
         {"", "pump curve", [&] { printPumpCurve(); }, 1, "Tandril Software - Pump Curve"},
-        // Cut to the server's 255 bytes, before the character in whose bytes
-        // they end.
+        // Cut to the server's 255 bytes in the site file's name, before the
+        // character in whose bytes they end.
         {"/sites/x" + QString(120, QChar(0xE9)) + ".txt", "report", [&] { printReport(); }, 2,
-         "Tandril Software - x" + QString(117, QChar(0xE9))},
+         "Tandril Software - x" + QString(113, QChar(0xE9)) + " - Report"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " of \"" + c.siteFile.toStdString() + "\"");
