@@ -151,6 +151,35 @@ protected:
         return {{{"report", [this] { printReport(); }}, {"pump curve", [this] { printPumpCurve(); }}}};
     }
 
+    // The next print goes to the queue "Office 2", whose print server answers
+    // `before` the job and `after` it; what was said, asked and printed
+    // before is forgotten.
+    void toTheQueue(const std::optional<platform::PrintRefusal>& before,
+                    const std::optional<platform::PrintRefusal>& after)
+    {
+        ui.messages.clear();
+        ui.pointers.clear();
+        ui.queuesAsked.clear();
+        ui.jobsAsked.clear();
+        ui.printerRecords.clear();
+        ui.printerAnswers = {true};
+        ui.printQueue = QStringLiteral("Office 2");
+        ui.printToFile = false;
+        ui.queueRefusal = before;
+        ui.jobRefusal = after;
+    }
+    // The print failed and said so once after the question, in `message`,
+    // with the pointer back and no layout window left.
+    void expectFailureSaid(const QString& message)
+    {
+        ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+        EXPECT_EQ(ui.messages[1].text, message);
+        EXPECT_EQ(ui.messages[1].caption, kAppTitle);
+        EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::OK);
+        EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+        EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+    }
+
     // Prints with Yes to the question and OK to the printer dialog; returns
     // the pages, after checking the PDF's page count and the command's leftovers.
     std::vector<QImage> printed(const std::function<void()>& command, int expectedPages, const QString& name,
@@ -876,25 +905,13 @@ TEST_F(PrintCommandsTest, AJobTheServerRefusesIsAFailedPrintNamingTheQueueAndThe
     for (const auto& c : commands)
         for (const auto& a : answers) {
             SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.name);
-            ui.messages.clear();
-            ui.pointers.clear();
-            ui.queuesAsked.clear();
-            ui.jobsAsked.clear();
             watch.shown.clear();
-            ui.printerAnswers = {true};
-            ui.printQueue = QStringLiteral("Office 2");
-            ui.printToFile = false;
-            ui.queueRefusal = a.refusal;
+            toTheQueue(a.refusal, std::nullopt);
             c.run();
 
             EXPECT_EQ(ui.queuesAsked, std::vector<QString>{"Office 2"});
             EXPECT_TRUE(ui.jobsAsked.empty()) << "no job was sent";
-            ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
-            EXPECT_EQ(ui.messages[1].text, a.message);
-            EXPECT_EQ(ui.messages[1].caption, kAppTitle);
-            EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::OK);
-            EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
-            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+            expectFailureSaid(a.message);
         }
     EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(", ").toStdString();
 }
@@ -911,18 +928,9 @@ TEST_F(PrintCommandsTest, AJobTheServerDidNotTakeAfterItWasSentIsAFailedPrintNam
     for (const auto& c : commands)
         for (const auto& a : answers) {
             SCOPED_TRACE(std::string(c.name) + ", the server answers " + a.name + " after the job");
-            ui.messages.clear();
-            ui.pointers.clear();
-            ui.queuesAsked.clear();
-            ui.jobsAsked.clear();
-            ui.printerRecords.clear();
             // To the queue, through a printer of the fake's own.
-            ui.printerAnswers = {true};
-            ui.printQueue = QStringLiteral("Office 2");
-            ui.printToFile = false;
+            toTheQueue(std::nullopt, a.refusal);
             ui.printServerOptions = QStringList();
-            ui.queueRefusal.reset();
-            ui.jobRefusal = a.refusal;
             c.run();
             ui.printServerOptions.reset();
             ui.printToFile = true;
@@ -935,12 +943,7 @@ TEST_F(PrintCommandsTest, AJobTheServerDidNotTakeAfterItWasSentIsAFailedPrintNam
                 EXPECT_EQ(messages().size(), 1u) << "only the question is asked";
                 continue;
             }
-            ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
-            EXPECT_EQ(ui.messages[1].text, a.message);
-            EXPECT_EQ(ui.messages[1].caption, kAppTitle);
-            EXPECT_EQ(ui.messages[1].buttons, platform::MsgButtons::OK);
-            EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
-            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+            expectFailureSaid(a.message);
         }
 }
 
@@ -964,26 +967,18 @@ TEST_F(PrintCommandsTest, AJobToAQueueIsNamedAndAPrintToAFileCarriesNoTitleNorAs
          "Tandril Software - North Road.txt - Pump Curve"},
         {"", "report", [&] { printReport(); }, 2, "Tandril Software - Report"},
         {"", "pump curve", [&] { printPumpCurve(); }, 1, "Tandril Software - Pump Curve"},
-        // Cut to the server's 255 bytes, before the character in whose bytes
-        // they end.
+        // Cut to the server's 255 bytes in the site file's name, before the
+        // character in whose bytes they end.
         {"/sites/x" + QString(120, QChar(0xE9)) + ".txt", "report", [&] { printReport(); }, 2,
-         "Tandril Software - x" + QString(117, QChar(0xE9))},
+         "Tandril Software - x" + QString(113, QChar(0xE9)) + " - Report"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " of \"" + c.siteFile.toStdString() + "\"");
         m->strSiteFile = c.siteFile;
-        ui.printQueue = QStringLiteral("Office 2");
 
         // To the queue, through a printer of the fake's own.
-        ui.queueRefusal.reset();
-        ui.jobRefusal.reset();
-        ui.queuesAsked.clear();
-        ui.jobsAsked.clear();
-        ui.printerRecords.clear();
-        ui.messages.clear();
+        toTheQueue(std::nullopt, std::nullopt);
         ui.printServerOptions = QStringList();
-        ui.printToFile = false;
-        ui.printerAnswers = {true};
         c.run();
         ui.printServerOptions.reset();
         ui.printToFile = true;

@@ -35,9 +35,11 @@ int main(int argc, char** argv)
     const RunTempFolder temp;
     if (!offerScreens())
         return 1;
-    // No print server (tests/CMakeLists.txt), before Qt's print support or
-    // the program asks for one.
+    // No print server and no system bus for the print server's client
+    // library to find printers over (tests/CMakeLists.txt), before Qt's print
+    // support or the program asks for one.
     qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", TDR_NO_SYSTEM_BUS);
     int failed = 0;
     {
         QApplication app(argc, argv);

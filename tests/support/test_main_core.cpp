@@ -10,8 +10,11 @@
 int main(int argc, char** argv)
 {
     const RunTempFolder temp;
-    // No print server (tests/CMakeLists.txt), whatever the test reaches.
+    // No print server and no system bus for the print server's client
+    // library to find printers over (tests/CMakeLists.txt), whatever the test
+    // reaches.
     qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", TDR_NO_SYSTEM_BUS);
     int failed = 0;
     {
         QCoreApplication app(argc, argv);

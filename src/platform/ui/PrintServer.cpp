@@ -1,5 +1,6 @@
 #include "PrintServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cups/cups.h>
 #include <memory>
@@ -33,20 +34,35 @@ using Clock = std::chrono::steady_clock;
 // Waits on the server's answer go on only until the question's deadline.
 int waitUntil(http_t*, void* deadline) { return Clock::now() < *static_cast<Clock::time_point*>(deadline); }
 
-// Asks the print server about the queue `name` on a connection of the
-// question's own, so that no wait outlasts kQuestionMsec in all (the
-// library's shared connection waits a minute on a server that does not
-// answer).
-QueueReply askAbout(const QByteArray& name)
+// Milliseconds left until `deadline`, at least one (none would tell the
+// library not to connect).
+int msecLeft(Clock::time_point deadline)
 {
-    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(CupsPrintServer::kQuestionMsec);
-    // cupsServer() may name a domain socket ("/run/cups/cups.sock"), which
-    // the library connects to as it would to a host.
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                CupsPrintServer::kQuestionMsec, nullptr);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    return int(std::max<Clock::rep>(left, 1));
+}
+
+QueueReply noConnection() { return QueueReply{false, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, std::nullopt, {}}; }
+
+// Asks the print server about the queue `name` on a connection of the
+// question's own, whose waits end about `msec` after it began (the
+// library's shared connection waits a minute on a server that does not
+// answer). Not under that bound: the lookup of a remote server's name, and
+// a connection the library makes again by itself (where the request could
+// not be sent, or the server wants a password or encryption).
+QueueReply askAbout(const QByteArray& name, int msec)
+{
+    Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(msec);
+    // The server's address is looked up first, then connected to in what is
+    // left of the time. cupsServer() may name a domain socket
+    // ("/run/cups/cups.sock"), which the library connects to as it would
+    // to a host.
+    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr);
     if (!http)
-        return QueueReply{false, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, std::nullopt, {}};
+        return noConnection();
     const std::unique_ptr<http_t, void (*)(http_t*)> connection(http, httpClose);
+    if (httpReconnect2(http, msecLeft(deadline), nullptr) != 0)
+        return noConnection();
     // Each wait is cut into slices, so that the deadline, and not the
     // number of waits, ends them.
     httpSetTimeout(http, 0.25, waitUntil, &deadline);
@@ -92,16 +108,12 @@ std::optional<PrintRefusal> jobRefusalAfter(const std::optional<QueueQuestion>& 
 {
     if (!question || question->queue.isEmpty() || question->queue != queue)
         return std::nullopt;
-    const QueueReply& before = question->reply;
     // A refusal before the job: none was sent.
-    if (queueRefusalOf(before))
+    if (queueRefusalOf(question->reply))
         return std::nullopt;
+    // Else Qt's engine sent the job with the library, whose status is now
+    // the job's, even where it is the same as the question's.
     if (status < kFirstServerError)
-        return std::nullopt;
-    // A question that failed leaves its own error, which a job Qt's engine
-    // never sent would not replace; a queue not found before the job and not
-    // after it is gone, whether the job was sent or not.
-    if (before.status >= kFirstServerError && status == before.status && status != IPP_STATUS_ERROR_NOT_FOUND)
         return std::nullopt;
     // The library's reason for a server stopped since is the system's error
     // on connecting ("No such file or directory"), and for a queue deleted
@@ -120,7 +132,7 @@ std::optional<PrintRefusal> CupsPrintServer::queueRefusal(const QString& queue)
     const QByteArray name = serverName(queue);
     if (name.isEmpty())
         return std::nullopt;
-    m_question = QueueQuestion{queue, askAbout(name)};
+    m_question = QueueQuestion{queue, askAbout(name, m_questionMsec)};
     return queueRefusalOf(m_question->reply);
 }
 
@@ -130,7 +142,7 @@ std::optional<PrintRefusal> CupsPrintServer::jobRefusal(const QString& queue)
     // The job's status is read before the server is asked again.
     const int status = cupsLastError();
     const QString said = QString::fromUtf8(cupsLastErrorString());
-    return jobRefusalAfter(question, queue, status, said, [&] { return askAbout(serverName(queue)); });
+    return jobRefusalAfter(question, queue, status, said, [&] { return askAbout(serverName(queue), m_questionMsec); });
 }
 
 } // namespace platform

@@ -37,21 +37,24 @@ std::optional<PrintRefusal> queueRefusalOf(const QueueReply& reply);
 
 // Why the server refused, or could not take, the job just sent to `queue`,
 // from the question asked about the queue before it and the client
-// library's status and message after the job (`said`). The library keeps
-// only the answer to its last request: the status is the job's where the
-// server answered the question successfully, or where it is not the one
-// the question left; a queue the server did not hold before the job and
-// still does not is gone either way. Otherwise nothing is told, nor after
-// a question about another queue or one whose reply refused the job (none
-// was sent). Of a job that failed, `askAgain` asks the server about the
-// queue now: a server that does not answer could not be reached, a queue
-// it does not hold no longer exists, else the server refused the job.
+// library's status and message after the job (`said`). Asked once Qt's
+// engine has sent the job with the library, which keeps only the answer to
+// its last request: the status is the job's, even where the question failed
+// the same way. Nothing is told of a job taken, nor after a question about
+// another queue or one whose reply refused the job (none was sent). Of a
+// job that failed, `askAgain` asks the server about the queue now: a server
+// that does not answer could not be reached, a queue it does not hold no
+// longer exists, else the server refused the job.
 std::optional<PrintRefusal> jobRefusalAfter(const std::optional<QueueQuestion>& question, const QString& queue,
                                             int status, const QString& said,
                                             const std::function<QueueReply()>& askAgain);
 
 class CupsPrintServer {
 public:
+    // `questionMsec`: how long it waits for the server's answer to one
+    // question (kQuestionMsec; a test gives its own).
+    explicit CupsPrintServer(int questionMsec = kQuestionMsec) : m_questionMsec(questionMsec) {}
+
     // Why `queue` takes no job now (queueRefusalOf).
     std::optional<PrintRefusal> queueRefusal(const QString& queue);
     // Why the server refused, or could not take, the job just sent to
@@ -60,11 +63,12 @@ public:
     // about the same queue.
     std::optional<PrintRefusal> jobRefusal(const QString& queue);
 
-    // The most the program waits for the server's answer to one question,
-    // connection included.
+    // About the longest the program waits for the server's answer to one
+    // question, connection included.
     static constexpr int kQuestionMsec = 5000;
 
 private:
+    int m_questionMsec;
     std::optional<QueueQuestion> m_question; // the last question, until the job's check
 };
 

@@ -168,12 +168,20 @@ void drawGrid(QPainter& painter, const ReportGrid& grid, QPoint at)
 // the print, within the print server's limit.
 QString jobName(const QString& siteFile, const QString& print)
 {
-    QStringList parts{kAppTitle};
-    const QString file = QFileInfo(siteFile).fileName();
-    if (!file.isEmpty())
-        parts << file;
-    parts << print;
-    return fitJobName(parts.join(QStringLiteral(" - ")));
+    return fitJobName(kAppTitle, QFileInfo(siteFile).fileName(), print);
+}
+
+// The start of `utf8` within `bytes` bytes, cut before the character whose
+// bytes would be split: back over the continuation bytes (10xxxxxx) to the
+// one that leads it.
+QByteArray utf8Within(const QByteArray& utf8, qsizetype bytes)
+{
+    if (utf8.size() <= bytes)
+        return utf8;
+    qsizetype end = std::max<qsizetype>(bytes, 0);
+    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
+        --end;
+    return utf8.first(end);
 }
 
 bool askToPrint(const QString& question)
@@ -184,17 +192,14 @@ bool askToPrint(const QString& question)
 
 } // namespace
 
-QString fitJobName(const QString& name)
+QString fitJobName(const QString& title, const QString& siteFile, const QString& print)
 {
-    const QByteArray utf8 = name.toUtf8();
-    if (utf8.size() <= kJobNameBytes)
-        return name;
-    // The cut goes before the character whose bytes would be split: back
-    // over the continuation bytes (10xxxxxx) to the one that leads it.
-    qsizetype end = kJobNameBytes;
-    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
-        --end;
-    return QString::fromUtf8(utf8.first(end));
+    const QByteArray head = title.toUtf8() + " - ";
+    const QByteArray tail = " - " + print.toUtf8();
+    const QByteArray file = utf8Within(siteFile.toUtf8(), kJobNameBytes - head.size() - tail.size());
+    if (file.isEmpty())
+        return QString::fromUtf8(utf8Within(title.toUtf8() + tail, kJobNameBytes));
+    return QString::fromUtf8(head + file + tail);
 }
 
 SheetPlacement fitSheet(QSizeF sheet, QSizeF area)

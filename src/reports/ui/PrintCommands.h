@@ -120,9 +120,12 @@ PrintPlan takePrintPlan(QPrinter& printer, int pages);
 // The most bytes a job's name takes in UTF-8: the print server refuses a
 // longer one, and the job is then listed as "Untitled".
 inline constexpr qsizetype kJobNameBytes = 255;
-// A job's name within kJobNameBytes: a longer one is cut before the
-// character the limit falls in.
-QString fitJobName(const QString& name);
+// A job's name, "<title> - <site file> - <print>" ("<title> - <print>"
+// without a site file), within kJobNameBytes: a longer one keeps the title
+// and the print whole, which tell the prints apart in a queue, and cuts the
+// site file's name before the character the limit falls in (the whole name
+// so, where the title and the print alone are too long).
+QString fitJobName(const QString& title, const QString& siteFile, const QString& print);
 
 // File Print and page 1's Print.
 void PrintReport(Module1& m, ReportWindow& r);

@@ -1,13 +1,33 @@
 // What the program reads in the print server's answers, as the client
 // library gives them, before a job and after it: a queue that takes jobs or
-// not, one the server does not hold, a server out of reach; and a question
-// the server did not answer successfully never lends its error to the job.
+// not, one the server does not hold, a server out of reach; and the status
+// after a job is the job's, even where the question before failed the same
+// way. Then the program's own questions, through the library, to a server
+// the test runs: one that answers, and one that does not answer in time.
 #include "QStringPrinter.h"
 
 #include "platform/ui/PrintServer.h"
 
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
+#include <cups/cups.h>
 #include <cups/ipp.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <poll.h>
+#include <pthread.h>
+#include <signal.h>
+#include <string>
+#include <string_view>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 namespace platform {
 
@@ -77,7 +97,7 @@ TEST(PrintServer, AQueuesAnswerBeforeTheJobRefusesItOnlyWhenTheServerSaysSoOrCan
     }
 }
 
-TEST(PrintServer, AJobsFailureIsToldFromTheStatusAfterItWhereTheQuestionBeforeCannotHaveLeftIt)
+TEST(PrintServer, AJobsFailureIsToldFromTheStatusAfterItOnceTheJobWasSent)
 {
     const QString queue = QStringLiteral("Office 2");
     const QueueQuestion accepting{queue, kAccepting};
@@ -122,15 +142,27 @@ TEST(PrintServer, AJobsFailureIsToldFromTheStatusAfterItWhereTheQuestionBeforeCa
          "Bad file descriptor", kNoServer, std::nullopt, false},
         {"a question answered with a refusal", QueueQuestion{queue, {true, IPP_STATUS_OK, false, {}}},
          IPP_STATUS_ERROR_FORBIDDEN, "Forbidden", kAccepting, std::nullopt, false},
-        // A question that failed leaves its own error, which a job Qt's
-        // engine never sent would not replace.
-        {"a question refused over HTTP", QueueQuestion{queue, {false, IPP_STATUS_ERROR_NOT_AUTHENTICATED, {}, {}}},
-         IPP_STATUS_ERROR_NOT_AUTHENTICATED, "Unauthorized", kAccepting, std::nullopt, false},
+        // A question that failed did not refuse the job, which Qt's engine
+        // then sent: the status after it is the job's, even where the job
+        // failed as the question did.
+        {"a question and the job refused over HTTP",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_NOT_AUTHENTICATED, {}, {}}}, IPP_STATUS_ERROR_NOT_AUTHENTICATED,
+         "Unauthorized", kAccepting, PrintRefusal::refused("Unauthorized"), true},
+        {"a question and the job forbidden, the queue forbidden now",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_FORBIDDEN, {}, {}}}, IPP_STATUS_ERROR_FORBIDDEN, "Forbidden",
+         QueueReply{false, IPP_STATUS_ERROR_FORBIDDEN, {}, {}}, PrintRefusal::refused("Forbidden"), true},
+        {"a question and the job forbidden, the queue gone now",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_FORBIDDEN, {}, {}}}, IPP_STATUS_ERROR_FORBIDDEN, "Forbidden",
+         kNotFound, PrintRefusal::noSuchQueue(), true},
         {"a question refused over HTTP, the job refused",
          QueueQuestion{queue, {false, IPP_STATUS_ERROR_FORBIDDEN, {}, {}}}, IPP_STATUS_ERROR_NOT_POSSIBLE,
          "Printer is offline", kAccepting, PrintRefusal::refused("Printer is offline"), true},
-        {"a question the server failed", QueueQuestion{queue, {true, IPP_STATUS_ERROR_INTERNAL, {}, {}}},
-         IPP_STATUS_ERROR_INTERNAL, "Internal Server Error", kAccepting, std::nullopt, false},
+        {"a question and the job the server failed", QueueQuestion{queue, {true, IPP_STATUS_ERROR_INTERNAL, {}, {}}},
+         IPP_STATUS_ERROR_INTERNAL, "Internal Server Error", kAccepting, PrintRefusal::refused("Internal Server Error"),
+         true},
+        {"a question and the job the server failed, the server stopped since",
+         QueueQuestion{queue, {true, IPP_STATUS_ERROR_INTERNAL, {}, {}}}, IPP_STATUS_ERROR_INTERNAL,
+         "Internal Server Error", kNoServer, PrintRefusal::unreachable(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -141,5 +173,348 @@ TEST(PrintServer, AJobsFailureIsToldFromTheStatusAfterItWhereTheQuestionBeforeCa
         });
         EXPECT_EQ(told, c.told);
         EXPECT_EQ(asked > 0, c.askedAgain);
+    }
+}
+
+namespace {
+
+struct IppFree {
+    void operator()(ipp_t* message) const { ippDelete(message); }
+};
+using IppMessage = std::unique_ptr<ipp_t, IppFree>;
+
+// A queue a print server holds.
+struct HeldQueue {
+    bool accepting = true;
+    const char* message = ""; // its state message
+};
+using HeldQueues = std::map<std::string, HeldQueue>;
+
+// A print server's answer to a job.
+struct JobAnswer {
+    ipp_status_t status = IPP_STATUS_OK;
+    const char* message = "";
+};
+
+// A print server of the test's own, on a domain socket in a temporary
+// folder, which the client library on the test's thread is pointed at while
+// it lives (CUPS_SERVER, read again by the library). It serves on a thread
+// of its own, connection by connection, in one manner.
+class SocketPrintServer {
+public:
+    enum class Manner {
+        Answers,        // a question from the queues it holds, a job as the test says
+        Forbids,        // every request refused over HTTP
+        NeverAnswers,   // takes the request and says nothing
+        StopsMidAnswer, // takes the request and sends the start of an answer only
+        Stopped,        // nothing listens at the socket
+    };
+    explicit SocketPrintServer(Manner manner, HeldQueues queues = {}, JobAnswer job = {})
+        : m_manner(manner), m_queues(std::move(queues)), m_job(job),
+          m_path(QFile::encodeName(m_folder.filePath(QStringLiteral("cups.sock")))),
+          m_serverWas(qEnvironmentVariableIsSet("CUPS_SERVER") ? std::optional(qgetenv("CUPS_SERVER")) : std::nullopt)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (!m_folder.isValid() || size_t(m_path.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, m_path.constData(), size_t(m_path.size()));
+        m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::pipe2(m_stop, O_CLOEXEC) != 0)
+            return;
+        qputenv("CUPS_SERVER", m_path);
+        cupsSetServer(nullptr);
+        if (manner != Manner::Stopped) {
+            if (::listen(m_listen, 4) != 0)
+                return;
+            m_thread = std::thread([this] {
+                // A client that gave up before the start of an answer fails
+                // its write rather than end the program.
+                sigset_t pipe;
+                sigemptyset(&pipe);
+                sigaddset(&pipe, SIGPIPE);
+                pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+                run();
+            });
+        }
+        m_ready = true;
+    }
+    ~SocketPrintServer()
+    {
+        stop();
+        if (m_serverWas)
+            qputenv("CUPS_SERVER", *m_serverWas);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        for (const int fd : {m_listen, m_stop[0], m_stop[1]})
+            if (fd >= 0)
+                ::close(fd);
+    }
+    SocketPrintServer(const SocketPrintServer&) = delete;
+    SocketPrintServer& operator=(const SocketPrintServer&) = delete;
+
+    bool ready() const { return m_ready; }
+    // Ends the server once it has seen what the program sent so far.
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        const char end = 0;
+        (void)!::write(m_stop[1], &end, 1);
+        m_thread.join();
+    }
+    // The connections whose client closed them while its request was
+    // unanswered: it gave up. Known once stopped.
+    int gaveUp() const { return m_gaveUp; }
+
+private:
+    // Whether `fd` has something to read, or its end, before the server is
+    // stopped: what came first is served first.
+    bool readable(int fd) const
+    {
+        pollfd fds[] = {{fd, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        while (::poll(fds, 2, -1) < 0)
+            if (errno != EINTR)
+                return false;
+        return fds[0].revents != 0;
+    }
+    void run()
+    {
+        while (readable(m_listen))
+            if (http_t* client = httpAcceptConnection(m_listen, 1)) {
+                serve(client);
+                httpClose(client);
+            }
+    }
+    void serve(http_t* client)
+    {
+        const int fd = httpGetFd(client);
+        while (readable(fd)) {
+            const IppMessage request = readRequest(client);
+            if (!request)
+                return; // the client closed the connection
+            if (m_manner == Manner::NeverAnswers || m_manner == Manner::StopsMidAnswer) {
+                if (m_manner == Manner::StopsMidAnswer)
+                    startAnswer(client);
+                char byte;
+                if (readable(fd) && ::recv(fd, &byte, 1, 0) == 0)
+                    ++m_gaveUp;
+                return;
+            }
+            if (!answer(client, *request))
+                return;
+        }
+    }
+    static IppMessage readRequest(http_t* client)
+    {
+        char uri[HTTP_MAX_URI];
+        if (httpReadRequest(client, uri, sizeof uri) != HTTP_STATE_POST)
+            return nullptr;
+        http_status_t header;
+        while ((header = httpUpdate(client)) == HTTP_STATUS_CONTINUE) {}
+        if (header != HTTP_STATUS_OK)
+            return nullptr;
+        IppMessage request(ippNew());
+        for (ipp_state_t state; (state = ippRead(client, request.get())) != IPP_STATE_DATA;)
+            if (state == IPP_STATE_ERROR)
+                return nullptr;
+        return request;
+    }
+    bool answer(http_t* client, ipp_t& request) const
+    {
+        httpClearFields(client);
+        if (m_manner == Manner::Forbids) {
+            httpSetField(client, HTTP_FIELD_CONTENT_LENGTH, "0");
+            return httpWriteResponse(client, HTTP_STATUS_FORBIDDEN) == 0;
+        }
+        const IppMessage response(ippNewResponse(&request));
+        if (ippGetOperation(&request) == IPP_OP_GET_PRINTER_ATTRIBUTES)
+            describeQueue(request, *response);
+        else
+            setStatus(*response, m_job.status, m_job.message);
+        httpSetField(client, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(client, ippLength(response.get()));
+        if (httpWriteResponse(client, HTTP_STATUS_OK) != 0)
+            return false;
+        for (ipp_state_t state; (state = ippWrite(client, response.get())) != IPP_STATE_DATA;)
+            if (state == IPP_STATE_ERROR)
+                return false;
+        return httpFlushWrite(client) >= 0;
+    }
+    // An answer whose header promises more than the two bytes that follow.
+    static void startAnswer(http_t* client)
+    {
+        httpClearFields(client);
+        httpSetField(client, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+        httpSetLength(client, 100);
+        if (httpWriteResponse(client, HTTP_STATUS_OK) == 0 && httpWrite2(client, "\2\0", 2) == 2)
+            httpFlushWrite(client);
+    }
+    void describeQueue(ipp_t& request, ipp_t& response) const
+    {
+        ipp_attribute_t* uri = ippFindAttribute(&request, "printer-uri", IPP_TAG_URI);
+        const std::string_view path = uri ? ippGetString(uri, 0, nullptr) : "";
+        const std::string_view folder = "/printers/";
+        const size_t at = path.find(folder);
+        const auto queue =
+            at == path.npos ? m_queues.end() : m_queues.find(std::string(path.substr(at + folder.size())));
+        if (queue == m_queues.end()) {
+            setStatus(response, IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist.");
+            return;
+        }
+        ippAddBoolean(&response, IPP_TAG_PRINTER, "printer-is-accepting-jobs", queue->second.accepting);
+        if (*queue->second.message)
+            ippAddString(&response, IPP_TAG_PRINTER, IPP_TAG_TEXT, "printer-state-message", nullptr,
+                         queue->second.message);
+    }
+    static void setStatus(ipp_t& response, ipp_status_t status, const char* message)
+    {
+        ippSetStatusCode(&response, status);
+        if (*message)
+            ippAddString(&response, IPP_TAG_OPERATION, IPP_TAG_TEXT, "status-message", nullptr, message);
+    }
+
+    const Manner m_manner;
+    const HeldQueues m_queues;
+    const JobAnswer m_job;
+    QTemporaryDir m_folder;
+    const QByteArray m_path;
+    const std::optional<QByteArray> m_serverWas;
+    int m_listen = -1;
+    int m_stop[2] = {-1, -1};
+    bool m_ready = false;
+    int m_gaveUp = 0;
+    std::thread m_thread;
+};
+
+// Sends a job to `queue` with the client library on this thread, as Qt's
+// engine does: the library keeps the server's answer.
+void sendJob(const QString& queue)
+{
+    http_t* http =
+        httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, 30000, nullptr);
+    ASSERT_NE(http, nullptr) << cupsLastErrorString();
+    char uri[HTTP_MAX_URI];
+    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
+                     queue.toUtf8().constData());
+    ipp_t* request = ippNewRequest(IPP_OP_PRINT_JOB);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    ippDelete(cupsDoRequest(http, request, "/"));
+    httpClose(http);
+}
+
+using Manner = SocketPrintServer::Manner;
+
+// Long enough for any answer the test's server gives, however busy the
+// machine; and a bound that only a server that does not answer reaches.
+constexpr int kNoHurry = 10 * 60 * 1000;
+constexpr int kSoon = 300;
+
+} // namespace
+
+// A server that takes the question and never answers, or stops in the middle
+// of its answer, is given up on at the program's bound (short here), and the
+// connection closed: the server could not be reached. So is a server that is
+// not running.
+TEST(CupsPrintServer, AServerThatDoesNotAnswerInTimeCannotBeReached)
+{
+    const struct {
+        const char* name;
+        Manner manner;
+        int gaveUp;
+    } cases[] = {
+        {"a server that never answers", Manner::NeverAnswers, 1},
+        // The library reads an answer's body with no limit of its own.
+        {"a server that stops in the middle of its answer", Manner::StopsMidAnswer, 1},
+        {"a server stopped", Manner::Stopped, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocketPrintServer server(c.manner);
+        ASSERT_TRUE(server.ready());
+        platform::CupsPrintServer printServer(kSoon);
+        EXPECT_EQ(printServer.queueRefusal(QStringLiteral("Office")), PrintRefusal::unreachable());
+        server.stop();
+        EXPECT_EQ(server.gaveUp(), c.gaveUp);
+    }
+}
+
+// The server's answers before the job and after it, as the program reads
+// them. Before: a queue that does not accept jobs refuses the job with the
+// server's reason; one the server does not hold, and a question it will not
+// take from the program, leave it to the job. After the job, sent with the
+// library as Qt's engine sends it, the job's answer is read before the
+// server is asked again: a job refused by a queue still there is refused
+// with the server's reason, a queue not held before the job nor after it no
+// longer exists, and a server that forbade the question and the job
+// refused it.
+TEST(CupsPrintServer, TheServersAnswersBeforeTheJobAndAfterItAreRead)
+{
+    const struct {
+        const char* name;
+        Manner manner;
+        HeldQueues queues;
+        QString queue;
+        std::optional<PrintRefusal> before;
+        JobAnswer job; // sent where nothing was told before
+        std::optional<PrintRefusal> after;
+    } cases[] = {
+        {"a job taken", Manner::Answers, {{"Office", {true, ""}}}, "Office", std::nullopt, {}, std::nullopt},
+        {"a job refused by a queue still there, which accepted it before",
+         Manner::Answers,
+         {{"Office", {true, "Warming up"}}},
+         "Office",
+         std::nullopt,
+         {IPP_STATUS_ERROR_NOT_POSSIBLE, "Printer is offline"},
+         PrintRefusal::refused("Printer is offline")},
+        {"a queue that does not accept jobs",
+         Manner::Answers,
+         {{"Office", {false, "Out of toner"}}},
+         "Office",
+         PrintRefusal::refused("Out of toner"),
+         {},
+         std::nullopt},
+        {"an instance of a queue that does not accept jobs",
+         Manner::Answers,
+         {{"Office", {false, "Out of toner"}}},
+         "Office/draft",
+         PrintRefusal::refused("Out of toner"),
+         {},
+         std::nullopt},
+        // The library makes a driverless printer's queue as it sends the job.
+        {"a job taken by a queue not held before it",
+         Manner::Answers,
+         {{"Office 3", {false, "Out of toner"}}},
+         "Office",
+         std::nullopt,
+         {},
+         std::nullopt},
+        {"a queue not held before the job nor after it",
+         Manner::Answers,
+         {},
+         "Office",
+         std::nullopt,
+         {IPP_STATUS_ERROR_NOT_FOUND, "The printer or class does not exist."},
+         PrintRefusal::noSuchQueue()},
+        {"a server that forbids the question and the job",
+         Manner::Forbids,
+         {},
+         "Office",
+         std::nullopt,
+         {},
+         PrintRefusal::refused(QString::fromUtf8(httpStatus(HTTP_STATUS_FORBIDDEN)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocketPrintServer server(c.manner, c.queues, c.job);
+        ASSERT_TRUE(server.ready());
+        platform::CupsPrintServer printServer(kNoHurry);
+        EXPECT_EQ(printServer.queueRefusal(c.queue), c.before);
+        if (c.before)
+            continue;
+        sendJob(c.queue);
+        EXPECT_EQ(printServer.jobRefusal(c.queue), c.after);
     }
 }

@@ -1,39 +1,55 @@
 // A job's name within the print server's limit of 255 bytes of UTF-8: a
-// longer one is cut before the character in whose bytes the limit falls.
+// longer one keeps the program's title and the print's name whole and cuts
+// the site file's name before the character in whose bytes the limit falls.
 #include "QStringPrinter.h"
 
 #include "reports/ui/PrintCommands.h"
 
 #include <gtest/gtest.h>
 
-TEST(JobName, ALongNameIsCutToTheServersLimitAtACharacterBoundary)
+TEST(JobName, ALongNameCutsTheSiteFileAtACharacterBoundaryAndKeepsTheTitleAndThePrint)
 {
-    const QString a254(254, u'a');
+    const QString title = QStringLiteral("Tandril Software");
+    // "Tandril Software - " and " - Report" take 28 bytes: 227 are left for
+    // the site file.
+    const QString a227(227, u'a');
     const QString eAcute(QChar(0xE9));                      // 2 bytes
     const QString euro(QChar(0x20AC));                      // 3 bytes
     const QString smile = QString::fromUcs4(U"\U0001F600"); // 4 bytes, two UTF-16 units
+    const QString a(225, u'a');
     const struct {
         const char* name;
-        QString given;
+        QString siteFile;
+        QString print;
         QString fitted;
     } cases[] = {
-        {"empty", "", ""},
-        {"short", "Tandril Software - North Road.txt - Report", "Tandril Software - North Road.txt - Report"},
-        {"255 bytes", QString(255, u'a'), QString(255, u'a')},
-        {"256 bytes", QString(256, u'a'), QString(255, u'a')},
-        {"300 bytes", QString(300, u'b'), QString(300, u'b').left(255)},
-        {"a 2-byte character ending at byte 255", QString(253, u'a') + eAcute + "x", QString(253, u'a') + eAcute},
-        {"a 2-byte character across byte 255", a254 + eAcute, a254},
-        {"a 3-byte character across byte 255", a254 + euro + "x", a254},
-        {"a 3-byte character whose last byte is past the limit", QString(253, u'a') + euro, QString(253, u'a')},
-        {"a 4-byte character across byte 255", QString(253, u'a') + smile, QString(253, u'a')},
-        {"a 4-byte character ending at byte 255", QString(251, u'a') + smile + "x", QString(251, u'a') + smile},
-        {"2-byte characters only", QString(200, QChar(0xE9)), QString(127, QChar(0xE9))},
+        {"no site file", "", "Report", "Tandril Software - Report"},
+        {"short", "North Road.txt", "Pump Curve", "Tandril Software - North Road.txt - Pump Curve"},
+        {"255 bytes", a227, "Report", title + " - " + a227 + " - Report"},
+        {"256 bytes", a227 + "b", "Report", title + " - " + a227 + " - Report"},
+        {"a site file of 300 bytes", QString(300, u'b'), "Report", title + " - " + QString(227, u'b') + " - Report"},
+        {"a site file of 300 bytes, the pump curve", QString(300, u'b'), "Pump Curve",
+         title + " - " + QString(223, u'b') + " - Pump Curve"},
+        {"a 2-byte character ending at byte 255", a + eAcute + "x", "Report", title + " - " + a + eAcute + " - Report"},
+        {"a 2-byte character across byte 255", a + "a" + eAcute, "Report", title + " - " + a + "a - Report"},
+        {"a 3-byte character across byte 255", a + "a" + euro + "x", "Report", title + " - " + a + "a - Report"},
+        {"a 3-byte character whose last byte is past the limit", a + euro, "Report", title + " - " + a + " - Report"},
+        {"a 4-byte character across byte 255", a + smile, "Report", title + " - " + a + " - Report"},
+        {"a 4-byte character ending at byte 255", a.left(223) + smile + "x", "Report",
+         title + " - " + a.left(223) + smile + " - Report"},
+        {"2-byte characters only", QString(200, QChar(0xE9)), "Report",
+         title + " - " + QString(113, QChar(0xE9)) + " - Report"},
+        {"a first character that does not fit", smile + "x", QString(231, u'p'), title + " - " + QString(231, u'p')},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString fitted = reports::fitJobName(c.given);
+        const QString fitted = reports::fitJobName(title, c.siteFile, c.print);
         EXPECT_EQ(fitted, c.fitted);
         EXPECT_LE(fitted.toUtf8().size(), 255);
     }
+    // Where the title and the print alone are too long, the whole name is
+    // cut so.
+    const QString longTitle(250, u'T');
+    EXPECT_EQ(reports::fitJobName(longTitle, "North Road.txt", "Report"), longTitle + " - Re");
+    EXPECT_EQ(reports::fitJobName(QString(254, u'T') + eAcute, "", "Report"), QString(254, u'T'));
 }
