@@ -1,14 +1,13 @@
 // Every widget test program runs with a QApplication on the offscreen platform,
 // pointed at no print server, and the scripted UI services installed, so no
 // test needs a display, a print server or a person, in a temporary folder of
-// its own that it must leave as it found it.
+// its own that it must leave as it found it (TestProgram.h).
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
 #include "FakeUiServices.h"
-#include "RunTempFolder.h"
+#include "TestProgram.h"
 
 #include <QApplication>
-#include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -30,21 +29,4 @@ bool offerScreens()
 }
 } // namespace
 
-int main(int argc, char** argv)
-{
-    const RunTempFolder temp;
-    if (!offerScreens())
-        return 1;
-    // No print server and no system bus for the print server's client
-    // library to find printers over (tests/CMakeLists.txt), before Qt's print
-    // support or the program asks for one.
-    qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", TDR_NO_SYSTEM_BUS);
-    int failed = 0;
-    {
-        QApplication app(argc, argv);
-        ::testing::InitGoogleTest(&argc, argv);
-        failed = RUN_ALL_TESTS();
-    }
-    return temp.leftNothing() ? failed : 1;
-}
+int main(int argc, char** argv) { return runTestProgram<QApplication>(argc, argv, offerScreens); }
