@@ -1,5 +1,6 @@
 // The C library's entry points through which a file is opened by name, its
-// access checked, or it is written, linked, renamed, removed or put on the disk, defined in every test program: the dynamic linker binds the
+// access checked, or it is written, linked, renamed, removed or put on the
+// disk, defined in every test program: the dynamic linker binds the
 // program's and Qt's calls to these, which pass them on to the library's own
 // (RTLD_NEXT) unless a guard of FaultInjection.h asks for a fault.
 

@@ -1,9 +1,9 @@
 #pragma once
 // Faults that a failing disk or another process would cause, on the files a
 // test names, each asked for while a guard lives. FaultInjection.cpp defines
-// the C library's open, access, write, link, rename, unlink, fsync and fdatasync in
-// every test program, where they stand before the library's own for the
-// program and for Qt alike; without a guard they only pass each call on. At
+// the C library's open, access, write, link, rename, unlink, fsync and
+// fdatasync in every test program, where they stand before the library's
+// own for the program and for Qt alike; without a guard they only pass each call on. At
 // most one guard of each kind lives at a time. A test first checks that the
 // calls come through them, so that a program built without them fails
 // instead of passing unchallenged.
