@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -347,12 +348,36 @@ QByteArray hiddenNameIn(const QByteArray& folder)
     return name + ".tmp";
 }
 
-// The path by which the system shows an open file.
-QByteArray openFilePath(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+// Makes an entry at a new hidden name in `folder` (`make` false with errno
+// set when it could not), trying other names while one is taken; `name` is
+// the one made.
+template <typename Make>
+bool atAFreeHiddenName(const QByteArray& folder, Make make, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray tried = hiddenNameIn(folder);
+        if (make(tried)) {
+            name = tried;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
 
 // A file system that keeps no unnamed files refuses them so (a system that
 // knows none takes the flag for a folder's).
 bool unnamedRefused(int reason) { return reason == EOPNOTSUPP || reason == EISDIR || reason == EINVAL; }
+
+// How the system refuses a link from its path of an open file when that
+// path leads nowhere (no /proc, or one that shows no open file) or may not
+// be followed; a disk's own failures (no room, read-only, I/O) are none of
+// these.
+bool linkFromOpenFileRefused(int reason)
+{
+    return reason == ENOENT || reason == ENOTDIR || reason == ELOOP || reason == EACCES || reason == EPERM;
+}
 
 // A new file in a target's folder, with no name until it is given one, or at
 // a hidden name from the start; its name is removed unless kept.
@@ -370,24 +395,30 @@ public:
     }
 
     // Makes it in `folder`, for writing, with `rights` (less the umask):
-    // unnamed, or at a hidden name where the file system keeps no unnamed
-    // files or the system shows no open file by a path (no /proc) to name it
-    // by; false with errno set when it could not be made.
-    bool make(const QByteArray& folder, mode_t rights)
+    // unnamed when `unnamed` allows, or at a hidden name where the file
+    // system keeps no unnamed files or the system shows no open file by a
+    // path (no /proc) to name it by; false with errno set when it could not
+    // be made.
+    bool make(const QByteArray& folder, mode_t rights, bool unnamed)
     {
         m_folder = folder;
-        m_fd = openRetried(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
-        if (m_fd >= 0) {
-            if (::access(openFilePath(m_fd).constData(), F_OK) == 0)
-                return true;
-            ::close(std::exchange(m_fd, -1));
-        } else if (!unnamedRefused(errno)) {
-            return false;
+        if (unnamed) {
+            m_fd = openRetried(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, rights);
+            if (m_fd >= 0) {
+                if (::access(QFile::encodeName(openFilePath(m_fd)).constData(), F_OK) == 0)
+                    return true;
+                ::close(std::exchange(m_fd, -1));
+            } else if (!unnamedRefused(errno)) {
+                return false;
+            }
         }
-        return atAFreeHiddenName([&](const QByteArray& name) {
-            m_fd = openRetried(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
-            return m_fd >= 0;
-        });
+        return atAFreeHiddenName(
+            m_folder,
+            [&](const QByteArray& name) {
+                m_fd = openRetried(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, rights);
+                return m_fd >= 0;
+            },
+            m_name);
     }
     int fd() const { return m_fd; }
     // Gives an unnamed file its hidden name (one made at its name keeps
@@ -396,12 +427,15 @@ public:
     {
         if (!m_name.isEmpty())
             return true;
-        const QByteArray open = openFilePath(m_fd);
+        const QByteArray open = QFile::encodeName(openFilePath(m_fd));
         // Followed from the system's path of the open file, a link needs no
         // privilege (one made from the descriptor itself does).
-        return atAFreeHiddenName([&](const QByteArray& name) {
-            return ::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
-        });
+        return atAFreeHiddenName(
+            m_folder,
+            [&](const QByteArray& name) {
+                return ::linkat(AT_FDCWD, open.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+            },
+            m_name);
     }
     const QByteArray& name() const { return m_name; }
     // Closes it; false with errno set when the system reports a late
@@ -411,23 +445,6 @@ public:
     void release() { m_name.clear(); }
 
 private:
-    // Makes an entry at a new hidden name in the folder (`make` false with
-    // errno set when it could not); tries other names while one is taken.
-    template <typename Make>
-    bool atAFreeHiddenName(Make make)
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const QByteArray name = hiddenNameIn(m_folder);
-            if (make(name)) {
-                m_name = name;
-                return true;
-            }
-            if (errno != EEXIST)
-                return false;
-        }
-        return false;
-    }
-
     int m_fd = -1;
     QByteArray m_folder;
     QByteArray m_name;
@@ -526,6 +543,24 @@ int takeName(const WriteCheck& target, const QByteArray& from, const QByteArray&
 }
 } // namespace
 
+QString openFilePath(int fd) { return QStringLiteral("/proc/self/fd/%1").arg(fd); }
+
+int makeHiddenFileIn(const QString& folder, QString& name)
+{
+    int fd = -1;
+    QByteArray made;
+    if (!atAFreeHiddenName(
+            QFile::encodeName(folder),
+            [&](const QByteArray& tried) {
+                fd = openRetried(tried, O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+                return fd >= 0;
+            },
+            made))
+        return -1;
+    name = QFile::decodeName(made);
+    return fd;
+}
+
 bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error,
                     Replacement* replaced)
 {
@@ -538,21 +573,33 @@ bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint kept
     };
     if (target.path.isEmpty())
         return fail(QStringLiteral("no file to write"));
-    NewFileBeside file;
-    // A new file's rights are any new file's; one that replaces another is
-    // kept to its owner until it has the old one's rights.
-    if (!file.make(QFile::encodeName(QFileInfo(target.path).absolutePath()), target.existed ? 0600 : 0666))
-        return fail(qt_error_string(errno));
-    if (target.existed && ::fchmod(file.fd(), mode_t(target.rights & keptRights)) != 0)
-        return fail(qt_error_string(errno));
-    // The new file must be whole and on the disk before it takes the old
-    // one's place, and before it has a name at all.
-    if (!writeAll(file.fd(), bytes))
-        return fail(qt_error_string(errno));
-    if (!syncToDisk(file.fd(), error))
-        return false;
-    if (!file.giveName())
-        return fail(qt_error_string(errno));
+    const QByteArray folder = QFile::encodeName(QFileInfo(target.path).absolutePath());
+    std::optional<NewFileBeside> made;
+    for (const bool unnamed : {true, false}) {
+        NewFileBeside& file = made.emplace();
+        // A new file's rights are any new file's; one that replaces another
+        // is kept to its owner until it has the old one's rights.
+        if (!file.make(folder, target.existed ? 0600 : 0666, unnamed))
+            return fail(qt_error_string(errno));
+        if (target.existed && ::fchmod(file.fd(), mode_t(target.rights & keptRights)) != 0)
+            return fail(qt_error_string(errno));
+        // The new file must be whole and on the disk before it takes the old
+        // one's place, and before it has a name at all.
+        if (!writeAll(file.fd(), bytes))
+            return fail(qt_error_string(errno));
+        if (!syncToDisk(file.fd(), error))
+            return false;
+        if (file.giveName())
+            break;
+        // The system would not link the unnamed file from its path of the
+        // open file, though that path showed it when it was made: it goes,
+        // and the file is written again at a hidden name from the start, as
+        // where there is no such path at all. (A file made at its name
+        // keeps it, so this comes once at most.)
+        if (!linkFromOpenFileRefused(errno))
+            return fail(qt_error_string(errno));
+    }
+    NewFileBeside& file = *made;
     if (!file.close())
         return fail(qt_error_string(errno));
     // On a failure the new file is at its own name again (or gone), and

@@ -107,7 +107,9 @@ struct Replacement {
 // Writes `bytes` to a new file in the checked target's folder, puts it on
 // the disk and then in the target's place, then puts the folder on the disk.
 // The new file has no name while it is written, where the file system keeps
-// unnamed files (else it is made at its name at once), and takes one only
+// unnamed files and the system shows an open file by a path (else it is
+// made at its name at once, as it is made again when the system refuses the
+// link from that path), and takes one only
 // once it is whole on the disk, right before it takes the target's: a short
 // hidden name of one shape, whatever the target's, that none of the
 // program's file filters takes, so that a program ended on the way leaves
@@ -122,6 +124,20 @@ struct Replacement {
 // same in one text).
 bool replaceChecked(const WriteCheck& target, const QByteArray& bytes, uint keptRights, QString* error = nullptr,
                     Replacement* replaced = nullptr);
+
+// The path by which the system shows an open file (under /proc, which a
+// chroot or a container may lack): a write's new file is named from it, and
+// a printer that takes only a name writes a file in memory by it.
+QString openFilePath(int fd);
+
+// A new empty file in `folder`, open to read and write, with its owner's
+// rights alone, at a new hidden name of the one shape a write's new file has
+// beside its target (none of the program's file filters takes it); its
+// descriptor, and its path in `name`, or -1 with errno set when it could not
+// be made. For a file written by another's hand where the program would keep
+// it in memory (PrintFile), so that a program ended on the way leaves no more
+// than a write does.
+int makeHiddenFileIn(const QString& folder, QString& name);
 
 // Puts the folder that holds `path` on the disk, so that a file renamed or
 // linked into it keeps its name through a power cut; false (and error, when

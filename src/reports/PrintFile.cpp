@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace reports {
 
@@ -57,12 +59,34 @@ bool readAll(int fd, QByteArray& bytes)
     return true;
 }
 
+// Why a document drawn into a file on the disk ended short where the
+// printer said nothing: the disk's refusal of one more byte at its end (full,
+// gone read-only, failing), or nothing when it takes one.
+QString diskRefusalAtEnd(int fd)
+{
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || ::lseek(fd, st.st_size, SEEK_SET) < 0)
+        return QString();
+    ssize_t n = 0;
+    do
+        n = ::write(fd, "\n", 1);
+    while (n < 0 && errno == EINTR);
+    return n < 0 ? qt_error_string(errno) : QString();
+}
+
 } // namespace
 
 PrintFile::~PrintFile()
 {
-    if (m_memory >= 0)
-        ::close(m_memory);
+    if (m_drawn >= 0)
+        ::close(m_drawn);
+    removeHidden();
+}
+
+void PrintFile::removeHidden()
+{
+    if (!m_hiddenName.isEmpty())
+        ::unlink(QFile::encodeName(std::exchange(m_hiddenName, QString())).constData());
 }
 
 bool PrintFile::reserve(const QString& target)
@@ -72,38 +96,68 @@ bool PrintFile::reserve(const QString& target)
     if (m_target.path.isEmpty())
         return false;
     // A folder that takes no new file is refused before anything is drawn.
-    if (::access(QFile::encodeName(QFileInfo(m_target.path).absolutePath()).constData(), W_OK | X_OK) != 0) {
+    const QString folder = QFileInfo(m_target.path).absolutePath();
+    if (::access(QFile::encodeName(folder).constData(), W_OK | X_OK) != 0) {
         m_error = qt_error_string(errno);
         return false;
     }
     // The document is drawn into memory, so that every write to the disk is
-    // the program's own and a failure there has its reason.
-    m_memory = ::memfd_create("print", MFD_CLOEXEC);
-    if (m_memory < 0) {
+    // the program's own and a failure there has its reason. The printer
+    // opens it by the system's path of the open file, tried here the way
+    // the printer will.
+    m_drawn = ::memfd_create("print", MFD_CLOEXEC);
+    if (m_drawn >= 0) {
+        m_drawnPath = platform::openFilePath(m_drawn);
+        const int reached = ::open(QFile::encodeName(m_drawnPath).constData(), O_WRONLY | O_CLOEXEC);
+        if (reached >= 0) {
+            ::close(reached);
+            return true;
+        }
+        ::close(std::exchange(m_drawn, -1));
+    }
+    // No such path (no /proc), or no file in memory: the printer draws at a
+    // hidden name beside the target, and a failure there has its reason.
+    m_drawn = platform::makeHiddenFileIn(folder, m_drawnPath);
+    if (m_drawn < 0) {
         m_error = qt_error_string(errno);
+        m_drawnPath.clear();
         return false;
     }
+    m_hiddenName = m_drawnPath;
+    m_onDisk = true;
     return true;
 }
 
 QString PrintFile::error() const
 {
-    return m_error.isEmpty() ? QStringLiteral("the printer did not finish the document") : m_error;
+    if (!m_error.isEmpty())
+        return m_error;
+    // A printer that stopped while it drew on the disk may have met the
+    // disk's refusal, which it does not tell.
+    if (m_onDisk && m_drawn >= 0)
+        if (const QString refusal = diskRefusalAtEnd(m_drawn); !refusal.isEmpty())
+            return refusal;
+    return QStringLiteral("the printer did not finish the document");
 }
 
-QString PrintFile::path() const { return m_memory < 0 ? QString() : QStringLiteral("/proc/self/fd/%1").arg(m_memory); }
+QString PrintFile::path() const { return m_drawn < 0 ? QString() : m_drawnPath; }
 
 bool PrintFile::commit()
 {
-    if (m_memory < 0)
+    if (m_drawn < 0)
         return false;
     QByteArray pdf;
-    if (!readAll(m_memory, pdf)) {
-        m_error = qt_error_string(errno);
+    const bool read = readAll(m_drawn, pdf);
+    const int reason = errno;
+    // What was drawn beside the target goes before the new file is made: no
+    // more than one hidden file stands there at a time.
+    removeHidden();
+    if (!read) {
+        m_error = qt_error_string(reason);
         return false;
     }
     if (!wholePdf(pdf))
-        return false; // the printer's own failure, with no reason of the system's
+        return false; // the printer's own failure, with no reason of the system's (error())
 
     // The old file's rights whole, set-id and sticky bits included.
     return platform::replaceChecked(m_target, pdf, 07777, &m_error, &m_replaced);

@@ -224,6 +224,58 @@ TEST_F(DiskFaultsTest, AWriteWhoseFolderCannotReachTheDiskStandsAndTheProgramHol
     }
 }
 
+// Without /proc (a chroot, a container without it), or where the system
+// refuses to link the unnamed new file from its path of the open file,
+// every command's write goes through a hidden name from the start and
+// succeeds as anywhere else: the file is replaced, nothing is left beside
+// it and no failure is said.
+TEST_F(DiskFaultsTest, EveryWriteSucceedsWithoutProcOrItsLinkFromTheOpenFile)
+{
+    saveStands = true;
+    for (const WriteRoute& r : writeRoutes())
+        for (const bool noProc : {true, false}) {
+            SCOPED_TRACE(std::string(r.name) + (noProc ? ", no /proc" : ", the link from the open file refused"));
+            startRoute(r);
+            const QString path = folder.file(r.file);
+            // A file written again holds what it held (the same update, the
+            // same settings): a new node at the name tells it replaced.
+            const auto node = [&] {
+                struct stat st{};
+                return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+            };
+            const ino_t old = node();
+            ASSERT_NE(old, ino_t(0));
+            const QByteArray oldBytes = folder.read(r.file);
+            const QString where = QFileInfo(path).absolutePath();
+            const QStringList before = QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden);
+            ui.messages.clear();
+            ui.ended = false;
+            int refused = 0;
+            {
+                std::optional<ProcMissing> missing;
+                std::optional<LinkFails> unlinked;
+                if (noProc)
+                    missing.emplace();
+                else
+                    unlinked.emplace(QStringLiteral("/proc/self/fd/"), ENOENT);
+                r.run(path);
+                refused = missing ? missing->refused() : unlinked->failed();
+            }
+            EXPECT_GE(refused, 1) << "the fault took place";
+            EXPECT_NE(node(), old) << "the file is replaced";
+            EXPECT_EQ(QDir(where).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), before)
+                << "nothing is left beside it";
+            for (const QString& t : messages())
+                EXPECT_FALSE(t.contains("was not written") || t.contains("was not saved")
+                             || t.contains("could not be saved") || t.contains("got corrupted")
+                             || t.contains("could not be completed") || t.contains("may not survive"))
+                    << t.toStdString();
+            ui.answers.clear();
+            ui.fileAnswers.clear();
+            writeBytes(path, oldBytes); // the next fault starts from the same file
+        }
+}
+
 // The new file stands but a later step failed: each command goes on as
 // after a success and its one message says what failed. Only a folder that
 // could not be put on the disk may lose the file in a power cut; a replaced

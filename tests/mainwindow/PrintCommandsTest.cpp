@@ -5,6 +5,7 @@
 #include "FileSizeLimit.h"
 #include "MainWindowFixture.h"
 #include "UserPowers.h"
+#include "WidgetInput.h"
 
 #include "catalogue/SharedServices.h"
 #include "platform/ui/Chart.h"
@@ -149,6 +150,39 @@ protected:
     std::array<PrintCommand, 2> bothPrints()
     {
         return {{{"report", [this] { printReport(); }}, {"pump curve", [this] { printPumpCurve(); }}}};
+    }
+
+    // Every way a print reaches a file: File Print, page 1's Print in Print
+    // Preview, the Pump Area's Print, and File Print to a file with a printer
+    // queue named in the dialog; each with the pages it prints.
+    struct PrintToFileRoute {
+        const char* name;
+        std::function<void()> run;
+        int pages;
+    };
+    std::array<PrintToFileRoute, 4> printToFileRoutes()
+    {
+        return {{
+            {"File Print", [this] { printReport(); }, 2},
+            {"Print Preview's Print on page 1",
+             [this] {
+                 ui.onModal = [](QDialog& page) {
+                     widgetinput::clickButton(page, "lblPrint");
+                     return page.result();
+                 };
+                 w->mnuPreview_Click();
+                 ui.onModal = nullptr;
+             },
+             2},
+            {"the Pump Area's Print", [this] { printPumpCurve(); }, 1},
+            {"File Print to a file with a printer queue named",
+             [this] {
+                 ui.printQueue = QStringLiteral("Office 2");
+                 printReport();
+                 ui.printQueue.clear();
+             },
+             2},
+        }};
     }
 
     // The next print goes to the queue "Office 2", whose print server answers
@@ -599,6 +633,97 @@ TEST_F(PrintCommandsTest, AFailedPrintToAFileSaysTheSystemsReason)
                   QStringLiteral("The print could not be completed: \"%1\" could not be written: %2.")
                       .arg(target, qt_error_string(c.reason)));
     }
+}
+
+// Without /proc (a chroot, a container without it) the printer cannot reach
+// the document's file in memory by the system's path of an open file: on
+// every route it draws the document beside the target at a hidden name
+// instead, and the print is written as every other file, over a file (its
+// rights kept) or as a new one, with nothing left beside it.
+TEST_F(PrintCommandsTest, APrintToAFileWithoutProcIsWrittenAsEveryOtherFile)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    calculate(8);
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    const auto rights = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    for (const auto& route : printToFileRoutes())
+        for (const bool existed : {true, false}) {
+            SCOPED_TRACE(std::string(route.name) + (existed ? ", over a file" : ", a new file"));
+            QTemporaryDir dir;
+            const QString target = dir.filePath("report.pdf");
+            if (existed) {
+                ASSERT_TRUE(writeBytes(target, old));
+                ASSERT_TRUE(QFile::setPermissions(target, rights));
+            }
+            ui.messages.clear();
+            ui.pointers.clear();
+            ui.printFile = target;
+            ui.printerAnswers = {true};
+            int refused = 0;
+            {
+                const ProcMissing noProc;
+                route.run();
+                refused = noProc.refused();
+            }
+            EXPECT_GE(refused, 1) << "the file in memory was out of the printer's reach";
+            ASSERT_EQ(ui.messages.size(), 1u) << "only the question: " << testing::PrintToString(messages());
+            EXPECT_TRUE(!ui.pointers.empty() && ui.pointers.back() == platform::Pointer::Default);
+            const QByteArray printed = bytesOf(target);
+            EXPECT_TRUE(printed.startsWith("%PDF-") && printed.trimmed().endsWith("%%EOF")) << "the file is written";
+            EXPECT_EQ(pageCount(target), route.pages);
+            if (existed) {
+                EXPECT_EQ(QFile::permissions(target) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser), rights);
+            }
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"report.pdf"})
+                << "nothing is left beside it";
+            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+        }
+}
+
+// Without /proc, a print whose file beside the target cannot be made, is
+// refused by the disk while the printer draws it, or cannot be put on the
+// disk fails on every route with the system's reason, keeps the old file
+// and leaves nothing beside it.
+TEST_F(PrintCommandsTest, APrintToAFileWithoutProcThatFailsSaysTheSystemsReason)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    calculate(8);
+    const struct {
+        const char* what;
+        std::function<std::shared_ptr<void>(const QString& folder)> fault;
+        int reason;
+    } cases[] = {
+        {"a folder the user may not write",
+         [](const QString& f) { return std::make_shared<OpenFails>(f + "/", EACCES, -1); }, EACCES},
+        {"a full disk", [](const QString& f) { return std::make_shared<WriteFails>(f + "/", ENOSPC); }, ENOSPC},
+        {"a disk that fails the sync", [](const QString& f) { return std::make_shared<SyncFails>(f + "/", EIO); }, EIO},
+    };
+    const QByteArray old = "%PDF-1.4 the report printed last week";
+    for (const auto& route : printToFileRoutes())
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(route.name) + ", " + c.what);
+            QTemporaryDir dir;
+            const QString target = dir.filePath("report.pdf");
+            ASSERT_TRUE(writeBytes(target, old));
+            ui.messages.clear();
+            ui.printFile = target;
+            ui.printerAnswers = {true};
+            {
+                const ProcMissing noProc;
+                const std::shared_ptr<void> fault = c.fault(dir.path());
+                route.run();
+            }
+            EXPECT_EQ(bytesOf(target), old) << "the old file is kept";
+            EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+                      QStringList{"report.pdf"})
+                << "nothing is left beside it";
+            ASSERT_EQ(ui.messages.size(), 2u) << testing::PrintToString(messages());
+            EXPECT_EQ(ui.messages[1].text,
+                      QStringLiteral("The print could not be completed: \"%1\" could not be written: %2.")
+                          .arg(target, qt_error_string(c.reason)));
+            EXPECT_TRUE(layoutWindowsLeft().isEmpty()) << layoutWindowsLeft().join(", ").toStdString();
+        }
 }
 
 TEST_F(PrintCommandsTest, APrintRefusesAReadOnlyFileAsEveryWriteDoes)

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <gtest/gtest.h>
@@ -27,6 +28,36 @@ namespace {
 // files' filter and the update files', which go by the suffix in any letter
 // case. The dialogs list hidden files too.
 bool listedByAFilter(const QString& name) { return QDir::match(QStringList{"*.txt", "*.dat"}, name); }
+
+// A system on which a write's new file cannot be unnamed: its file system
+// refuses one (EOPNOTSUPP, or EISDIR or EINVAL where the system takes the
+// flag for a folder's), or there is no /proc to name one by.
+struct NoUnnamed {
+    const char* what;
+    int refusal; // the unnamed file's open fails with it; 0: /proc is missing
+};
+constexpr NoUnnamed kNoUnnamedFiles{"no unnamed files", EOPNOTSUPP};
+constexpr NoUnnamed kUnnamedTakenForAFolder{"the unnamed file's flag taken for a folder's", EISDIR};
+constexpr NoUnnamed kUnnamedUnknown{"the unnamed file's flag unknown", EINVAL};
+constexpr NoUnnamed kNoProc{"no /proc", 0};
+
+// While it lives, writes in `folder` have no unnamed file, as `how` says.
+class WithoutUnnamedFiles {
+public:
+    WithoutUnnamedFiles(const QString& folder, const NoUnnamed& how)
+    {
+        if (how.refusal)
+            m_refused.emplace(folder, how.refusal, -1, OpenFails::Which::Unnamed);
+        else
+            m_noProc.emplace();
+    }
+    // How many calls it refused.
+    int refused() const { return m_refused ? m_refused->failed() : m_noProc->refused(); }
+
+private:
+    std::optional<OpenFails> m_refused;
+    std::optional<ProcMissing> m_noProc;
+};
 
 // The entries of the folder beside `name`, hidden ones included.
 QStringList entriesBeside(const TestFolder& dir, const QString& name)
@@ -224,31 +255,74 @@ TEST(TextFile, FailedWriteKeepsTheOldFile)
 }
 
 // The new file's own names are as short as ever, so every name the file
-// system takes is written: over a file and as a new one, whether the file
-// system keeps unnamed files or not.
+// system takes is written: over a file and as a new one, whether the new
+// file can be unnamed or goes through its hidden name from the start (the
+// file system keeps no unnamed files, refuses the flag as a folder's or as
+// one it does not know, or there is no /proc).
 TEST(TextFile, ANameOfAnyLengthTheFileSystemTakesIsWritten)
 {
     ASSERT_TRUE(faultInjectionLoaded());
-    for (const bool unnamed : {true, false})
+    const std::optional<NoUnnamed> systems[] = {std::nullopt, kNoUnnamedFiles, kUnnamedTakenForAFolder, kUnnamedUnknown,
+                                                kNoProc};
+    for (const std::optional<NoUnnamed>& without : systems)
         for (const int length : {249, 252, 255})
             for (const bool existed : {true, false}) {
                 SCOPED_TRACE(testing::Message() << length << " bytes" << (existed ? ", over a file" : ", a new file")
-                                                << (unnamed ? "" : ", no unnamed files"));
+                                                << (without ? std::string(", ") + without->what : std::string()));
                 TestFolder dir;
                 const QString name = QString(length - 4, QLatin1Char('n')) + QStringLiteral(".txt");
                 if (existed)
                     dir.write(name, "old\r\n");
-                std::optional<OpenFails> noUnnamed;
-                if (!unnamed)
-                    noUnnamed.emplace(dir.path(), EOPNOTSUPP, -1, OpenFails::Which::Unnamed);
+                std::optional<WithoutUnnamedFiles> noUnnamed;
+                if (without)
+                    noUnnamed.emplace(dir.path(), *without);
                 QString error;
                 EXPECT_TRUE(writeLines(dir.file(name), {"new"}, &error)) << error.toStdString();
                 if (noUnnamed) {
-                    EXPECT_EQ(noUnnamed->failed(), 1);
+                    EXPECT_EQ(noUnnamed->refused(), 1) << "the unnamed file was refused once";
                 }
+                noUnnamed.reset();
                 EXPECT_EQ(dir.read(name), QByteArray("new\r\n"));
                 EXPECT_EQ(entriesBeside(dir, name), QStringList{}) << "nothing is left beside it";
             }
+}
+
+// The system refuses to follow its path of the open file ("/proc/self/fd/")
+// to link the unnamed new file, though that path showed it: the write is
+// made again at a hidden name from the start and succeeds, with the rights
+// it would have had, and leaves nothing beside its file. A disk's own
+// refusal of the link stays a failure (FailedWriteKeepsTheOldFile).
+TEST(TextFile, AWriteWhoseUnnamedFileCannotBeLinkedGoesThroughItsHiddenName)
+{
+    ASSERT_TRUE(faultInjectionLoaded());
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    for (const int refusal : {ENOENT, EACCES, EPERM})
+        for (const bool existed : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << qt_error_string(refusal).toStdString() << (existed ? ", over a file" : ", a new file"));
+            TestFolder dir;
+            const QByteArray path = QFile::encodeName(dir.file("data.txt"));
+            if (existed) {
+                dir.write("data.txt", "old\r\n");
+                ASSERT_EQ(::chmod(path.constData(), 0640), 0);
+            }
+            QString error;
+            bool ok = false;
+            int failed = 0;
+            {
+                const LinkFails refused(QStringLiteral("/proc/self/fd/"), refusal);
+                ok = writeLines(dir.file("data.txt"), {"new"}, &error);
+                failed = refused.failed();
+            }
+            EXPECT_TRUE(ok) << error.toStdString();
+            EXPECT_EQ(failed, 1) << "the link from the open file's path was tried once";
+            EXPECT_EQ(dir.read("data.txt"), QByteArray("new\r\n"));
+            struct stat st{};
+            ASSERT_EQ(::stat(path.constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, existed ? 0640u : 0666u & ~mask);
+            EXPECT_EQ(entriesBeside(dir, "data.txt"), QStringList{}) << "nothing is left beside it";
+        }
 }
 
 namespace {
@@ -277,7 +351,7 @@ bool killedAt(KilledAt::Step step, const QString& part, const std::function<void
 // most one hidden file of a name no filter takes, the new file before it
 // took the target's name or the old one after. The new file has no name
 // at all until it is whole on the disk, where the file system keeps unnamed
-// files.
+// files and /proc shows it; else it has its hidden name from the start.
 TEST(TextFile, AWriteKilledAtAnyStepLeavesNothingTheFileDialogsList)
 {
     ASSERT_TRUE(faultInjectionLoaded());
@@ -286,32 +360,37 @@ TEST(TextFile, AWriteKilledAtAnyStepLeavesNothingTheFileDialogsList)
     const struct Case {
         const char* what;
         Step step;
-        bool unnamed; // the file system keeps unnamed files
-        Left left;    // what is left beside the target (a new file cut short too)
+        const NoUnnamed* without; // how the new file cannot be unnamed (none: it can)
+        Left left;                // what is left beside the target (a new file cut short too)
         bool replaced;
     } cases[] = {
-        {"at the write", Step::Write, true, Left::Nothing, false},
-        {"at the new file's sync", Step::FileSync, true, Left::Nothing, false},
-        {"at the new file's naming", Step::Link, true, Left::Nothing, false},
-        {"named, at the exchange", Step::Rename, true, Left::NewFile, false},
-        {"exchanged, at the old file's removal", Step::Unlink, true, Left::OldFile, true},
-        {"at the folder's sync", Step::FolderSync, true, Left::Nothing, true},
-        {"at the write", Step::Write, false, Left::NewFile, false},
-        {"at the new file's sync", Step::FileSync, false, Left::NewFile, false},
-        {"at the exchange", Step::Rename, false, Left::NewFile, false},
-        {"exchanged, at the old file's removal", Step::Unlink, false, Left::OldFile, true},
-        {"at the folder's sync", Step::FolderSync, false, Left::Nothing, true},
+        {"at the write", Step::Write, nullptr, Left::Nothing, false},
+        {"at the new file's sync", Step::FileSync, nullptr, Left::Nothing, false},
+        {"at the new file's naming", Step::Link, nullptr, Left::Nothing, false},
+        {"named, at the exchange", Step::Rename, nullptr, Left::NewFile, false},
+        {"exchanged, at the old file's removal", Step::Unlink, nullptr, Left::OldFile, true},
+        {"at the folder's sync", Step::FolderSync, nullptr, Left::Nothing, true},
+        {"at the write", Step::Write, &kNoUnnamedFiles, Left::NewFile, false},
+        {"at the new file's sync", Step::FileSync, &kNoUnnamedFiles, Left::NewFile, false},
+        {"at the exchange", Step::Rename, &kNoUnnamedFiles, Left::NewFile, false},
+        {"exchanged, at the old file's removal", Step::Unlink, &kNoUnnamedFiles, Left::OldFile, true},
+        {"at the folder's sync", Step::FolderSync, &kNoUnnamedFiles, Left::Nothing, true},
+        {"at the write", Step::Write, &kUnnamedTakenForAFolder, Left::NewFile, false},
+        {"at the write", Step::Write, &kNoProc, Left::NewFile, false},
+        {"at the new file's sync", Step::FileSync, &kNoProc, Left::NewFile, false},
+        {"at the exchange", Step::Rename, &kNoProc, Left::NewFile, false},
+        {"at the folder's sync", Step::FolderSync, &kNoProc, Left::Nothing, true},
     };
     const QStringList newLines(50, QStringLiteral("the new file's line"));
     const QByteArray newBytes = newLines.join("\r\n").toLatin1() + "\r\n";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.what) + (c.unnamed ? "" : ", no unnamed files"));
+        SCOPED_TRACE(std::string(c.what) + (c.without ? std::string(", ") + c.without->what : std::string()));
         TestFolder dir;
         dir.write("site.txt", "old\r\n");
         const bool killed = killedAt(c.step, dir.path(), [&] {
-            std::optional<OpenFails> noUnnamed;
-            if (!c.unnamed)
-                noUnnamed.emplace(dir.path(), EOPNOTSUPP, -1, OpenFails::Which::Unnamed);
+            std::optional<WithoutUnnamedFiles> noUnnamed;
+            if (c.without)
+                noUnnamed.emplace(dir.path(), *c.without);
             writeLines(dir.file("site.txt"), newLines);
         });
         ASSERT_TRUE(killed) << "the write reached the step";
@@ -559,7 +638,10 @@ TEST(TextFile, AnOpenTriedAgainForALeaseNeverWaitsOnAFifoPutAtTheName)
 }
 
 // A lease never given up: the tries outlast the system's lease-break time
-// (45 s), then end at their limit of 50 s with the file unopened.
+// (45 s), then end at their limit of 50 s with the file unopened, their
+// pauses growing to 100 ms and no longer (a file let go is opened soon).
+// The bounds are the stated values, not the constants: a limit or a pause
+// changed in the code fails here.
 TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
 {
     ASSERT_TRUE(faultInjectionLoaded());
@@ -569,13 +651,20 @@ TEST(TextFile, TheTriesForALeaseEndAtTheirLimit)
     leased.emplace(dir.file("data.txt"), EWOULDBLOCK, -1, OpenFails::Which::NonBlocking);
     SteppedClock clock;
     clock.runaway = [&] { leased.reset(); }; // the read then opens the file
+    int64_t longestPause = 0;
+    int64_t pauseStart = 0;
+    clock.onSleep = [&] {
+        longestPause = std::max(longestPause, clock.waited() - pauseStart);
+        pauseStart = clock.waited();
+    };
     QStringList lines;
     const ReadStatus status = readLines(dir.file("data.txt"), lines);
     const int refused = leased ? leased->failed() : -1;
     EXPECT_EQ(status, ReadStatus::CannotOpen);
     EXPECT_GE(clock.waited(), 45'000) << "past the system's lease-break time";
-    EXPECT_GE(clock.waited(), kLeaseWaitMs) << "until the limit";
-    EXPECT_LT(clock.waited(), kLeaseWaitMs + 100) << "no longer than the limit and one pause";
+    EXPECT_GE(clock.waited(), 50'000) << "until the limit";
+    EXPECT_LT(clock.waited(), 50'000 + 100) << "no longer than the limit of 50 s and one pause";
+    EXPECT_EQ(longestPause, 100) << "the pauses grow to 100 ms and no further";
     EXPECT_EQ(refused, clock.sleeps() + 1) << "a try at first and after every pause";
 }
 

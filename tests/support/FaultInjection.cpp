@@ -1,5 +1,6 @@
-// The C library's entry points through which a file is opened by name,
-// written, linked, renamed, removed or put on the disk, defined in every test program: the dynamic linker binds the
+// The C library's entry points through which a file is opened by name, its
+// access checked, or it is written, linked, renamed, removed or put on the
+// disk, defined in every test program: the dynamic linker binds the
 // program's and Qt's calls to these, which pass them on to the library's own
 // (RTLD_NEXT) unless a guard of FaultInjection.h asks for a fault.
 
@@ -59,6 +60,8 @@ struct Faults {
     int renameFailed = 0;
     std::string linkPart;
     int linkError = 0;
+    bool procMissing = false;
+    int procRefused = 0;
     int linkFailed = 0;
     std::string unlinkPart;
     int unlinkError = 0;
@@ -157,6 +160,28 @@ void swapForFifo(const char* path)
         ++faults().swaps;
 }
 
+// Whether the path is under a /proc that is missing; counted when it is.
+// Called under the lock.
+bool underMissingProc(Faults& f, const char* path)
+{
+    if (!f.procMissing || !path || std::strncmp(path, "/proc/", 6) != 0)
+        return false;
+    ++f.procRefused;
+    return true;
+}
+
+// Whether a call on the path is refused for a missing /proc; errno is set
+// when it is.
+bool procRefuses(const char* path)
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (!underMissingProc(f, path))
+        return false;
+    errno = ENOENT;
+    return true;
+}
+
 // What an open of the path is to do: 0 to go on (after any swap), or the
 // errno it fails with.
 int openFault(const char* path, int flags)
@@ -165,6 +190,8 @@ int openFault(const char* path, int flags)
     const std::lock_guard<std::mutex> held(f.lock);
     if ((flags & O_ACCMODE) != O_WRONLY && holds(path, f.countPart))
         ++f.opens;
+    if (underMissingProc(f, path))
+        return ENOENT;
     if (holds(path, f.failPart) && f.failTimes != 0 && (!f.failNonBlocking || (flags & O_NONBLOCK))
         && (!f.failUnnamed || (flags & O_TMPFILE) == O_TMPFILE)) {
         if (f.failTimes > 0)
@@ -264,12 +291,15 @@ int renameFault(const char* to, unsigned flags)
     return 0;
 }
 
-// Whether a link to the name is to fail; errno is set when it is.
-bool linkFails(const char* to)
+// Whether a link from the path to the name is to fail; errno is set when
+// it is.
+bool linkFails(const char* from, const char* to)
 {
+    if (procRefuses(from))
+        return true;
     Faults& f = faults();
     const std::lock_guard<std::mutex> held(f.lock);
-    if (!holds(to, f.linkPart))
+    if (!holds(to, f.linkPart) && !holds(from, f.linkPart))
         return false;
     ++f.linkFailed;
     errno = f.linkError;
@@ -391,6 +421,24 @@ LinkFails::LinkFails(const QString& part, int error)
 LinkFails::~LinkFails() { release(&Faults::linkPart); }
 int LinkFails::failed() const { return counted(&Faults::linkFailed); }
 
+ProcMissing::ProcMissing()
+{
+    Faults& f = faults();
+    const std::lock_guard<std::mutex> held(f.lock);
+    if (f.procMissing) {
+        std::fprintf(stderr, "fault injection: a second missing /proc guard while one lives\n");
+        std::abort();
+    }
+    f.procMissing = true;
+    f.procRefused = 0;
+}
+ProcMissing::~ProcMissing()
+{
+    const std::lock_guard<std::mutex> held(faults().lock);
+    faults().procMissing = false;
+}
+int ProcMissing::refused() const { return counted(&Faults::procRefused); }
+
 UnlinkFails::UnlinkFails(const QString& part, int error)
 {
     const std::lock_guard<std::mutex> held(faults().lock);
@@ -456,14 +504,26 @@ int link(const char* from, const char* to)
 {
     static const auto next = nextDefinition<int (*)(const char*, const char*)>("link");
     killAtPath(KilledAt::Step::Link, to);
-    return linkFails(to) ? -1 : next(from, to);
+    return linkFails(from, to) ? -1 : next(from, to);
 }
 
 int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
 {
     static const auto next = nextDefinition<int (*)(int, const char*, int, const char*, int)>("linkat");
     killAtPath(KilledAt::Step::Link, to);
-    return linkFails(to) ? -1 : next(fromDir, from, toDir, to, flags);
+    return linkFails(from, to) ? -1 : next(fromDir, from, toDir, to, flags);
+}
+
+int access(const char* path, int mode)
+{
+    static const auto next = nextDefinition<int (*)(const char*, int)>("access");
+    return procRefuses(path) ? -1 : next(path, mode);
+}
+
+int faccessat(int dir, const char* path, int mode, int flags)
+{
+    static const auto next = nextDefinition<int (*)(int, const char*, int, int)>("faccessat");
+    return procRefuses(path) ? -1 : next(dir, path, mode, flags);
 }
 
 int rename(const char* from, const char* to)

@@ -1,9 +1,9 @@
 #pragma once
 // Faults that a failing disk or another process would cause, on the files a
 // test names, each asked for while a guard lives. FaultInjection.cpp defines
-// the C library's open, write, link, rename, unlink, fsync and fdatasync in
-// every test program, where they stand before the library's own for the
-// program and for Qt alike; without a guard they only pass each call on. At
+// the C library's open, access, write, link, rename, unlink, fsync and
+// fdatasync in every test program, where they stand before the library's
+// own for the program and for Qt alike; without a guard they only pass each call on. At
 // most one guard of each kind lives at a time. A test first checks that the
 // calls come through them, so that a program built without them fails
 // instead of passing unchallenged.
@@ -96,14 +96,28 @@ public:
     int failed() const;
 };
 
-// While it lives, every new name for a file (a link) that holds `part` fails
-// with `error`, as on a full disk.
+// While it lives, every new name for a file (a link) that holds `part`, or
+// that is made from a path that holds it, fails with `error`: as on a full
+// disk, or as a system that will not follow its path of an open file
+// ("/proc/self/fd/") to the file.
 class LinkFails : faultinjection::Guard {
 public:
     LinkFails(const QString& part, int error);
     ~LinkFails();
     // How many links it failed.
     int failed() const;
+};
+
+// While it lives, the system shows nothing under /proc, as in a chroot or a
+// container without it: an open of a path there, a check of its access and
+// a link made from it fail with ENOENT. (The guards above still find an open
+// file's path: they read it without passing here.)
+class ProcMissing : faultinjection::Guard {
+public:
+    ProcMissing();
+    ~ProcMissing();
+    // How many calls it refused.
+    int refused() const;
 };
 
 // While it lives, every removal of a name that holds `part` fails with
