@@ -148,6 +148,31 @@ private:
 };
 } // namespace
 
+namespace {
+// Qt's own dialogs put up boxes of their own (a file not found, a file that
+// is there already, a folder to delete), with a file's name in the text,
+// which Qt would read as markup where it looks like some. While one of the
+// program's dialogs runs, every box shows its text as written, as the
+// program's own do.
+class PlainTextBoxes : public QObject {
+public:
+    PlainTextBoxes() { qApp->installEventFilter(this); }
+    ~PlainTextBoxes() override { qApp->removeEventFilter(this); }
+    PlainTextBoxes(const PlainTextBoxes&) = delete;
+    PlainTextBoxes& operator=(const PlainTextBoxes&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Before the box is laid out for its text, and again as it shows.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                box->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+} // namespace
+
 QtUiServices::QtUiServices() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon)
@@ -157,6 +182,9 @@ MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, 
     // their own: a box shows an icon only where the program asks for one.
     TitleCappedBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
+    // Every message is plain text: one that holds a file's name or a print
+    // server's reason shows it as written, a tag in it never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -255,6 +283,7 @@ std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog:
     const QFileInfo start(startPath(request));
     const bool names = !request.fileName.isEmpty() && !start.isDir();
     const QString shown = nearestFolder(names ? start.absolutePath() : start.filePath());
+    const PlainTextBoxes plainBoxes;
     MadeInItsFolder inItsFolder(shown);
     QFileDialog dialog(parent, request.title, shown, request.filter);
     inItsFolder.stop();
@@ -354,6 +383,7 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    const PlainTextBoxes plainBoxes;
     NoPrintRange noRange;
     dialog.installEventFilter(&noRange);
     browseWithOwnDialog(dialog);

@@ -11,13 +11,16 @@
 #include "platform/ui/QtUiServices.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -475,4 +478,38 @@ TEST(FileDialog, ThePrintToFileBrowserListsNoNameThatBeginsWithADot)
     EXPECT_EQ(browsed.shown(), 1);
     names.sort();
     EXPECT_EQ(names, QStringList({QStringLiteral("Sites"), QStringLiteral("report.pdf")}));
+}
+
+// Qt's own box for a name typed into the Open dialog that is not there holds
+// the name: it shows it as written, a tag in it never read as markup.
+TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
+{
+    TestFolder dir;
+    dir.write("Sites/site.txt", "x\r\n");
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.initDir = dir.file("Sites");
+    request.filter = QStringLiteral("TDR Files(*.txt)");
+    const QString typed = QStringLiteral("<b>North Road.txt"); // no slash: a name, not a path
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    const WhenShown<QMessageBox> box([&](QMessageBox& b) {
+        if (const auto* label = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            format = label->textFormat();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+            shown = read ? read->text(QAccessible::Name) : QString();
+        }
+        b.done(QMessageBox::Ok);
+    });
+    lookAtDialog([&](platform::QtUiServices& s) { return s.openFileName(request); },
+                 [&](QFileDialog& dialog) {
+                     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     ASSERT_NE(name, nullptr);
+                     name->setText(typed);
+                     // Qt's box says the file is not there; the dialog stays.
+                     static_cast<QDialog&>(dialog).accept();
+                 });
+    EXPECT_EQ(box.shown(), 1);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.startsWith(typed + "\n")) << shown.toStdString();
 }
