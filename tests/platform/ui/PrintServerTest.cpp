@@ -727,10 +727,11 @@ TEST(CupsPrintServer, EveryWaitOfAQuestionEndsWithinTheStatedBound)
         std::optional<int64_t> connectTakes;
         bool sent; // whether the question was sent
     } cases[] = {
-        {"a connection that never finishes", std::nullopt, std::nullopt, false},
         {"a server that never answers", Manner::NeverAnswers, 130, true},
         {"a server that stops in the middle of its answer", Manner::StopsMidAnswer, 130, true},
         {"a connection made too late for the go-ahead", Manner::NeverAnswers, 4500, false},
+        // Last: a machine without a loopback address skips it alone.
+        {"a connection that never finishes", std::nullopt, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
