@@ -312,6 +312,9 @@ QWidget* frmMain::buildResultsPanel()
     graphLay->addWidget(ctl.MSChart1, 1);
     ctl.lblCurrentPump = caption(QString(), "lblCurrentPump");
     ctl.lblBaselinePump = caption(QString(), "lblBaselinePump");
+    // A pump's name from the catalogue, shown as written.
+    ctl.lblCurrentPump->setTextFormat(Qt::PlainText);
+    ctl.lblBaselinePump->setTextFormat(Qt::PlainText);
     graphLay->addWidget(ctl.lblCurrentPump);
     graphLay->addWidget(ctl.lblBaselinePump);
     row->addWidget(graphFrame, 1);

@@ -17,6 +17,10 @@ struct QueueReply {
     int status = 0;                // the library's status after it
     std::optional<bool> accepting; // whether the queue accepts jobs, when told
     QString message;               // the queue's state message, if any
+    // The HTTP status of an answer that refused the question (400 and up:
+    // a server error, a password wanted), which the library's status does
+    // not always tell from no answer at all; 0 when none came back.
+    int httpRefusal = 0;
 };
 
 // A question asked about a queue before a job, and the reply.
@@ -30,9 +34,10 @@ struct QueueQuestion {
 // a server that could not be reached when no answer came back. Nothing when
 // the queue takes jobs, and nothing when the server cannot tell: a queue it
 // does not hold (the client library makes a driverless printer's queue only
-// as the job is sent), an error of its own, or a question it refused to take
-// from the program (it wants a password, which the job may give): the job
-// is then sent, and the reply after it tells (jobRefusalAfter).
+// as the job is sent), an error of its own (over IPP, or over HTTP such as
+// 500 or 503: it answered, so it was reached), or a question it refused to
+// take from the program (it wants a password, which the job may give): the
+// job is then sent, and the reply after it tells (jobRefusalAfter).
 std::optional<PrintRefusal> queueRefusalOf(const QueueReply& reply);
 
 // Why the server refused, or could not take, the job just sent to `queue`,
@@ -49,11 +54,33 @@ std::optional<PrintRefusal> jobRefusalAfter(const std::optional<QueueQuestion>& 
                                             int status, const QString& said,
                                             const std::function<QueueReply()>& askAgain);
 
+// The waits one question asks of the client library, each no longer than
+// what is left of the question's bound on the program's clock
+// (platform/Clock.h): the connection's, the library's own wait for the
+// server's go-ahead once the question is sent, and each slice of a wait on
+// the server, after which the library asks whether to go on. The library is
+// given, in milliseconds, what connecting and waiting return: the program's
+// own give each as asked; a test's records them and moves its own clock.
+class QuestionWaits {
+public:
+    virtual ~QuestionWaits() = default;
+    virtual int connecting(int msec) { return msec; }
+    // Told as the question is sent: the library then waits up to `msec` for
+    // the go-ahead, a wait of its own that no slice cuts.
+    virtual void awaitingGoAhead(int msec) { (void)msec; }
+    virtual int waiting(int msec) { return msec; }
+};
+
 class CupsPrintServer {
 public:
     // `questionMsec`: how long it waits for the server's answer to one
-    // question (kQuestionMsec; a test gives its own).
-    explicit CupsPrintServer(int questionMsec = kQuestionMsec) : m_questionMsec(questionMsec) {}
+    // question, connection included (kQuestionMsec; a test gives its own),
+    // through `waits`.
+    explicit CupsPrintServer(int questionMsec = kQuestionMsec);
+    explicit CupsPrintServer(QuestionWaits& waits, int questionMsec = kQuestionMsec)
+        : m_waits(waits), m_questionMsec(questionMsec)
+    {
+    }
 
     // Why `queue` takes no job now (queueRefusalOf).
     std::optional<PrintRefusal> queueRefusal(const QString& queue);
@@ -66,8 +93,15 @@ public:
     // About the longest the program waits for the server's answer to one
     // question, connection included.
     static constexpr int kQuestionMsec = 5000;
+    // The longest slice of a wait on the server: how late the program looks
+    // at its clock again.
+    static constexpr int kSliceMsec = 250;
+    // How long the library waits, after sending a question, for the server's
+    // go-ahead ("100 Continue"), whatever the slices.
+    static constexpr int kGoAheadMsec = 1000;
 
 private:
+    QuestionWaits& m_waits;
     int m_questionMsec;
     std::optional<QueueQuestion> m_question; // the last question, until the job's check
 };

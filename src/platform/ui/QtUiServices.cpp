@@ -37,6 +37,24 @@ QString startPath(const FileDialogRequest& request)
         return request.fileName;
     return request.fileName.isEmpty() ? request.initDir : request.initDir + "/" + request.fileName;
 }
+
+// The folder a dialog shows for `folder`: itself, or where it is missing
+// (removed since it was remembered, or never made) the nearest folder above
+// it that is there, as a path typed into the dialog would lead; the working
+// folder when none is, or none was asked for.
+QString nearestFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return QDir::cleanPath(QDir::currentPath());
+    QFileInfo at(QDir::cleanPath(QFileInfo(folder).absoluteFilePath()));
+    while (!at.isDir()) {
+        const QString up = at.absolutePath();
+        if (up == at.absoluteFilePath())
+            return QDir::cleanPath(QDir::currentPath());
+        at = QFileInfo(up);
+    }
+    return at.absoluteFilePath();
+}
 } // namespace
 
 namespace {
@@ -130,6 +148,31 @@ private:
 };
 } // namespace
 
+namespace {
+// Qt's own dialogs put up boxes of their own (a file not found, a file that
+// is there already, a folder to delete), with a file's name in the text,
+// which Qt would read as markup where it looks like some. While one of the
+// program's dialogs runs, every box shows its text as written, as the
+// program's own do.
+class PlainTextBoxes : public QObject {
+public:
+    PlainTextBoxes() { qApp->installEventFilter(this); }
+    ~PlainTextBoxes() override { qApp->removeEventFilter(this); }
+    PlainTextBoxes(const PlainTextBoxes&) = delete;
+    PlainTextBoxes& operator=(const PlainTextBoxes&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // Before the box is laid out for its text, and again as it shows.
+        if (event->type() == QEvent::Polish || event->type() == QEvent::Show)
+            if (auto* box = qobject_cast<QMessageBox*>(watched))
+                box->setTextFormat(Qt::PlainText);
+        return false;
+    }
+};
+} // namespace
+
 QtUiServices::QtUiServices() { QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); }
 
 MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon)
@@ -139,6 +182,9 @@ MsgResult QtUiServices::messageBox(const QString& text, const QString& caption, 
     // their own: a box shows an icon only where the program asks for one.
     TitleCappedBox box(QApplication::activeWindow());
     box.setWindowTitle(caption);
+    // Every message is plain text: one that holds a file's name or a print
+    // server's reason shows it as written, a tag in it never read as markup.
+    box.setTextFormat(Qt::PlainText);
     box.setText(text);
     switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;
@@ -216,24 +262,28 @@ private:
     bool m_noted = false;
 };
 
+// Whether a file dialog lists the files and folders whose name begins with
+// a dot.
+enum class DotFiles { Listed, Left };
+
 // A file dialog lists every file its filter takes, those whose name begins
-// with a dot included: a site file saved as ".txt" is one of them. It is the
-// program's own on every desktop, never the desktop's: the desktop's
-// chooser would look into the files itself, where the program's icons do
-// not apply (the program's main keeps Qt from making one at all).
+// with a dot included (a site file saved as ".txt" is one of them), unless
+// `dotFiles` leaves them out. It is the program's own on every desktop,
+// never the desktop's: the desktop's chooser would look into the files
+// itself, where the program's icons do not apply (the program's main keeps
+// Qt from making one at all).
 std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode accept,
                                   QFileDialog::FileMode mode, QFileDialog::Options options = {},
-                                  QWidget* parent = QApplication::activeWindow())
+                                  DotFiles dotFiles = DotFiles::Listed, QWidget* parent = QApplication::activeWindow())
 {
     // It opens in its folder, with the name it proposes once its icons are
     // the program's (Qt's own open a file to find its type: a FIFO put there
     // would hold the window for good). A folder that is not there opens the
-    // working folder.
+    // nearest one above it that is (nearestFolder), with the name proposed.
     const QFileInfo start(startPath(request));
-    const bool names = !start.filePath().isEmpty() && !start.isDir();
-    const QString folder = names ? start.absolutePath() : start.filePath();
-    const QString shown = QDir::cleanPath(
-        QFileInfo(!folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::currentPath()).absoluteFilePath());
+    const bool names = !request.fileName.isEmpty() && !start.isDir();
+    const QString shown = nearestFolder(names ? start.absolutePath() : start.filePath());
+    const PlainTextBoxes plainBoxes;
     MadeInItsFolder inItsFolder(shown);
     QFileDialog dialog(parent, request.title, shown, request.filter);
     inItsFolder.stop();
@@ -244,7 +294,8 @@ std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog:
         dialog.selectFile(start.fileName());
     dialog.setAcceptMode(accept);
     dialog.setFileMode(mode);
-    dialog.setFilter(dialog.filter() | QDir::Hidden);
+    if (dotFiles == DotFiles::Listed)
+        dialog.setFilter(dialog.filter() | QDir::Hidden);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()
         || dialog.selectedFiles().constFirst().isEmpty())
         return std::nullopt;
@@ -288,7 +339,9 @@ protected:
 // proposed name up before then is Qt's to decide (a FIFO put at the name
 // would hold the window for good). Its browse button runs the program's own
 // save dialog instead, which proposes the name only once its icons are the
-// program's. As with Qt's browser, a name chosen becomes the dialog's file
+// program's. As Qt's browser did, it leaves out the names that begin with a
+// dot (a hidden file left in the folder, a user's own settings), which no PDF
+// is meant to overwrite. As with Qt's browser, a name chosen becomes the dialog's file
 // name and selects printing to that file: the printers' last entry, Print to
 // File, there whenever the browser is. A cancel leaves both as they were.
 void browseWithOwnDialog(QPrintDialog& dialog)
@@ -307,8 +360,9 @@ void browseWithOwnDialog(QPrintDialog& dialog)
         request.initDir = QDir::currentPath();
         if (!proposed.isEmpty())
             request.fileName = QFileInfo(proposed).absoluteFilePath();
-        if (const std::optional<QString> chosen = chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile,
-                                                             QFileDialog::DontConfirmOverwrite, &dialog)) {
+        if (const std::optional<QString> chosen =
+                chooseFile(request, QFileDialog::AcceptSave, QFileDialog::AnyFile, QFileDialog::DontConfirmOverwrite,
+                           DotFiles::Left, &dialog)) {
             name->setText(*chosen);
             printers->setCurrentIndex(printers->count() - 1);
         }
@@ -329,6 +383,7 @@ bool QtUiServices::printerDialog(QPrinter& printer)
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+    const PlainTextBoxes plainBoxes;
     NoPrintRange noRange;
     dialog.installEventFilter(&noRange);
     browseWithOwnDialog(dialog);

@@ -16,6 +16,7 @@
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QStringView>
+#include <QTextBoundaryFinder>
 #include <algorithm>
 #include <climits>
 #include <functional>
@@ -171,17 +172,23 @@ QString jobName(const QString& siteFile, const QString& print)
     return fitJobName(kAppTitle, QFileInfo(siteFile).fileName(), print);
 }
 
-// The start of `utf8` within `bytes` bytes, cut before the character whose
-// bytes would be split: back over the continuation bytes (10xxxxxx) to the
-// one that leads it.
-QByteArray utf8Within(const QByteArray& utf8, qsizetype bytes)
+// The start of `text` within `bytes` bytes of UTF-8, cut between characters
+// as a reader sees them: a letter keeps its combining accents, and a
+// cluster of code points (a flag, a family) stays whole or goes whole.
+QString textWithin(const QString& text, qsizetype bytes)
 {
-    if (utf8.size() <= bytes)
-        return utf8;
-    qsizetype end = std::max<qsizetype>(bytes, 0);
-    while (end > 0 && (uchar(utf8[end]) & 0xC0) == 0x80)
-        --end;
-    return utf8.first(end);
+    if (text.toUtf8().size() <= bytes)
+        return text;
+    QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, text);
+    qsizetype kept = 0;
+    qsizetype used = 0;
+    for (qsizetype next = clusters.toNextBoundary(); next > 0; next = clusters.toNextBoundary()) {
+        used += QStringView(text).sliced(kept, next - kept).toUtf8().size();
+        if (used > bytes)
+            break;
+        kept = next;
+    }
+    return text.left(kept);
 }
 
 bool askToPrint(const QString& question)
@@ -194,12 +201,12 @@ bool askToPrint(const QString& question)
 
 QString fitJobName(const QString& title, const QString& siteFile, const QString& print)
 {
-    const QByteArray head = title.toUtf8() + " - ";
-    const QByteArray tail = " - " + print.toUtf8();
-    const QByteArray file = utf8Within(siteFile.toUtf8(), kJobNameBytes - head.size() - tail.size());
+    const QString head = title + QStringLiteral(" - ");
+    const QString tail = QStringLiteral(" - ") + print;
+    const QString file = textWithin(siteFile, kJobNameBytes - head.toUtf8().size() - tail.toUtf8().size());
     if (file.isEmpty())
-        return QString::fromUtf8(utf8Within(title.toUtf8() + tail, kJobNameBytes));
-    return QString::fromUtf8(head + file + tail);
+        return textWithin(title + tail, kJobNameBytes);
+    return head + file + tail;
 }
 
 SheetPlacement fitSheet(QSizeF sheet, QSizeF area)

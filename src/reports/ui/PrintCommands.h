@@ -123,8 +123,9 @@ inline constexpr qsizetype kJobNameBytes = 255;
 // A job's name, "<title> - <site file> - <print>" ("<title> - <print>"
 // without a site file), within kJobNameBytes: a longer one keeps the title
 // and the print whole, which tell the prints apart in a queue, and cuts the
-// site file's name before the character the limit falls in (the whole name
-// so, where the title and the print alone are too long).
+// site file's name before the character, as a reader sees it (a letter with
+// its combining accents, a cluster of code points), the limit falls in (the
+// whole name so, where the title and the print alone are too long).
 QString fitJobName(const QString& title, const QString& siteFile, const QString& print);
 
 // File Print and page 1's Print.

@@ -13,7 +13,11 @@ QRect pxRect(int left, int top, int width, int height) { return {px(left), px(to
 QLabel* placedLabel(QWidget* parent, const QString& name, const QString& caption, int left, int top, int width,
                     int height, Qt::Alignment alignment)
 {
-    auto* l = new QLabel(caption, parent);
+    auto* l = new QLabel(parent);
+    // What a report shows comes from a site file and the catalogue (a
+    // customer's name, a pump's): shown as written, never read as markup.
+    l->setTextFormat(Qt::PlainText);
+    l->setText(caption);
     l->setObjectName(name);
     l->setGeometry(pxRect(left, top, width, height));
     l->setAlignment(alignment | Qt::AlignVCenter);

@@ -11,12 +11,16 @@
 #include "platform/ui/QtUiServices.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -386,4 +390,126 @@ TEST(FileDialog, ANameChosenWithThePrinterDialogsBrowserSelectsPrintingToThatFil
         }
         EXPECT_FALSE(QFile::exists(dir.file("chosen.pdf"))) << "nothing was printed";
     }
+}
+
+// A folder the dialog is asked to open in that is not there (removed since
+// it was remembered, never made) opens the nearest folder above it that is,
+// one level up or more, with the name proposed and no other: the missing
+// folder's own name is not proposed as a file's.
+TEST(FileDialog, AFolderThatIsNotThereOpensTheNearestFolderAboveIt)
+{
+    for (const auto& [title, open] : kFileDialogs) {
+        TestFolder dir;
+        dir.write("Program/kept.txt", "x\r\n");
+        const struct {
+            const char* name;
+            QString initDir;
+            QString fileName;
+            QString shown;    // the folder it shows
+            QString proposed; // the name in its name field
+        } cases[] = {
+            {"a missing folder", dir.file("Program/SaveSiteInfo"), "", dir.file("Program"), ""},
+            {"a missing folder, a name proposed", dir.file("Program/SaveSiteInfo"), "site.txt", dir.file("Program"),
+             "site.txt"},
+            {"a missing folder two levels deep", dir.file("Program/Gone/SaveSiteInfo"), "", dir.file("Program"), ""},
+            {"a missing folder two levels deep, a name proposed", dir.file("Program/Gone/SaveSiteInfo"), "site.txt",
+             dir.file("Program"), "site.txt"},
+            {"a remembered name whose folder is gone", dir.file("Program"), dir.file("Program/Gone/Sites/site.txt"),
+             dir.file("Program"), "site.txt"},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(title) + ": " + c.name);
+            platform::FileDialogRequest request;
+            request.title = QString::fromLatin1(title);
+            request.filter = QStringLiteral("TDR Files(*.txt)");
+            request.initDir = c.initDir;
+            request.fileName = c.fileName;
+            QString shown;
+            QString proposed;
+            const Opened opened =
+                lookAtDialog([&](platform::QtUiServices& s) { return open(s, request); },
+                             [&](QFileDialog& dialog) {
+                                 shown = dialog.directory().absolutePath();
+                                 if (const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                                     proposed = name->text();
+                             });
+            EXPECT_EQ(shown, c.shown);
+            EXPECT_EQ(proposed, c.proposed);
+            EXPECT_EQ(opened.listed, QStringList({c.shown})) << opened.listed.join(", ").toStdString();
+            EXPECT_FALSE(QFileInfo::exists(dir.file("Program/SaveSiteInfo"))
+                         || QFileInfo::exists(dir.file("Program/Gone")))
+                << "nothing is made";
+        }
+    }
+}
+
+// The printer dialog's Print to File browser lists no name that begins with a
+// dot, as Qt's own browser did: neither a hidden file left by a print that
+// was stopped nor a user's settings file is offered as a PDF's name. The
+// program's site dialogs list such files (above).
+TEST(FileDialog, ThePrintToFileBrowserListsNoNameThatBeginsWithADot)
+{
+    TestFolder dir;
+    for (const char* name : {".tdr-Ab12Cd.tmp", ".profile", ".config/settings", "report.pdf", "Sites/site.txt"})
+        dir.write(QString::fromLatin1(name), "x\r\n");
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.file("report.pdf"));
+    QStringList listed;
+    QStringList names;
+    const WhenShown<QFileDialog> browsed(
+        [&](QFileDialog& browser) {
+            waitUntilListed(browser, listed);
+            const auto* view = browser.findChild<QListView*>(QStringLiteral("listView"));
+            ASSERT_NE(view, nullptr);
+            const QAbstractItemModel* model = view->model();
+            for (int r = 0; r < model->rowCount(view->rootIndex()); ++r)
+                names << model->index(r, 0, view->rootIndex()).data().toString();
+            browser.reject();
+        },
+        [&](QFileDialog& browser) { recordListed(browser, listed); });
+    const WhenShown<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
+        if (auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser")))
+            browse->click();
+        dialog.reject();
+    });
+    platform::QtUiServices services;
+    EXPECT_FALSE(services.printerDialog(printer)) << "cancelled";
+    EXPECT_EQ(browsed.shown(), 1);
+    names.sort();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Sites"), QStringLiteral("report.pdf")}));
+}
+
+// Qt's own box for a name typed into the Open dialog that is not there holds
+// the name: it shows it as written, a tag in it never read as markup.
+TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
+{
+    TestFolder dir;
+    dir.write("Sites/site.txt", "x\r\n");
+    platform::FileDialogRequest request;
+    request.title = QStringLiteral("Open");
+    request.initDir = dir.file("Sites");
+    request.filter = QStringLiteral("TDR Files(*.txt)");
+    const QString typed = QStringLiteral("<b>North Road.txt"); // no slash: a name, not a path
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+    const WhenShown<QMessageBox> box([&](QMessageBox& b) {
+        if (const auto* label = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+            format = label->textFormat();
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+            shown = read ? read->text(QAccessible::Name) : QString();
+        }
+        b.done(QMessageBox::Ok);
+    });
+    lookAtDialog([&](platform::QtUiServices& s) { return s.openFileName(request); },
+                 [&](QFileDialog& dialog) {
+                     auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                     ASSERT_NE(name, nullptr);
+                     name->setText(typed);
+                     // Qt's box says the file is not there; the dialog stays.
+                     static_cast<QDialog&>(dialog).accept();
+                 });
+    EXPECT_EQ(box.shown(), 1);
+    EXPECT_EQ(format, Qt::PlainText);
+    EXPECT_TRUE(shown.startsWith(typed + "\n")) << shown.toStdString();
 }

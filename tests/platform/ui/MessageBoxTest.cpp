@@ -6,6 +6,7 @@
 
 #include "platform/ui/QtUiServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -143,5 +144,49 @@ TEST(MessageBox, IsNoWiderThanHalfTheScreenForItsTitle)
         EXPECT_LE(shown.box.width(), half);
         EXPECT_EQ(shown.text.height(), shownAsQtSizesIt(QStringLiteral("Saved."), c.title).text.height())
             << "the text keeps its one line";
+    }
+}
+
+namespace {
+
+// What a label shows, as a reader of the screen is told it: its text as
+// written when it is plain, the text its markup leaves when read as markup.
+QString shownText(const QLabel& label)
+{
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(&label));
+    return read ? read->text(QAccessible::Name) : QString();
+}
+
+} // namespace
+
+// Every message is plain text: a print server's reason or a file's name that
+// holds a tag shows the tag as written, never read as markup.
+TEST(MessageBox, ShowsItsTextAsWrittenEvenWhereItLooksLikeMarkup)
+{
+    const QString cases[] = {
+        QStringLiteral("The print could not be completed: the printer \"Office\" did not accept the job: Out of "
+                       "toner <b>call 555</b>."),
+        QStringLiteral("<i>Site</i> North.txt\nThe file could not be read."),
+        QStringLiteral("The print could not be completed: \"/home/user/<b>Sites</b>/report.pdf\" could not be "
+                       "written: Permission denied."),
+    };
+    for (const QString& text : cases) {
+        SCOPED_TRACE(text.toStdString());
+        ASSERT_TRUE(Qt::mightBeRichText(text)) << "Qt would read it as markup";
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        const WhenShown<QMessageBox> look([&](QMessageBox& box) {
+            if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                format = label->textFormat();
+                shown = shownText(*label);
+            }
+            box.done(QMessageBox::Ok);
+        });
+        platform::QtUiServices services;
+        services.messageBox(text, QStringLiteral("Tandril Software"), platform::MsgButtons::OK,
+                            platform::MsgIcon::Exclamation);
+        EXPECT_EQ(look.shown(), 1);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_EQ(shown.toStdString(), text.toStdString());
     }
 }

@@ -2,15 +2,20 @@
 // library gives them, before a job and after it: a queue that takes jobs or
 // not, one the server does not hold, a server out of reach; and the status
 // after a job is the job's, even where the question before failed the same
-// way. Then the program's own questions, through the library, to a server
-// the test runs: one that answers, and one that does not answer in time.
+// way; a server's own error over HTTP is an answer, and no verdict. Then the
+// program's own questions, through the library, to a server the test runs:
+// one that answers, one that answers with an error over HTTP, one that does
+// not answer in time, and one that never lets the connection finish, each
+// wait the program asks for recorded against the stated bound.
 #include "QStringPrinter.h"
+#include "SteppedClock.h"
 
 #include "platform/ui/PrintServer.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cups/cups.h>
@@ -19,6 +24,7 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
+#include <netinet/in.h>
 #include <poll.h>
 #include <pthread.h>
 #include <signal.h>
@@ -28,6 +34,7 @@
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace platform {
 
@@ -84,6 +91,17 @@ TEST(PrintServer, AQueuesAnswerBeforeTheJobRefusesItOnlyWhenTheServerSaysSoOrCan
         {"a server that cannot be reached", kNoServer, PrintRefusal::unreachable()},
         {"a server that does not answer in time", kNoReplyInTime, PrintRefusal::unreachable()},
         {"a server's error", {true, IPP_STATUS_ERROR_INTERNAL, std::nullopt, {}}, std::nullopt},
+        // The library's status after a server's error over HTTP is the one
+        // it gives where no answer came back: the HTTP status tells.
+        {"a server's error over HTTP, 500",
+         {false, IPP_STATUS_ERROR_INTERNAL, std::nullopt, {}, HTTP_STATUS_SERVER_ERROR},
+         std::nullopt},
+        {"a server's error over HTTP, 503",
+         {false, IPP_STATUS_ERROR_INTERNAL, std::nullopt, {}, HTTP_STATUS_SERVICE_UNAVAILABLE},
+         std::nullopt},
+        {"a server's error over HTTP, told as service unavailable",
+         {false, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, std::nullopt, {}, HTTP_STATUS_SERVICE_UNAVAILABLE},
+         std::nullopt},
         {"a server's error, with the queue's state",
          {true, IPP_STATUS_ERROR_BUSY, false, QStringLiteral("Busy")},
          std::nullopt},
@@ -160,6 +178,25 @@ TEST(PrintServer, AJobsFailureIsToldFromTheStatusAfterItOnceTheJobWasSent)
         {"a question and the job the server failed", QueueQuestion{queue, {true, IPP_STATUS_ERROR_INTERNAL, {}, {}}},
          IPP_STATUS_ERROR_INTERNAL, "Internal Server Error", kAccepting, PrintRefusal::refused("Internal Server Error"),
          true},
+        // A server's error over HTTP to the question is no verdict: the job
+        // went, and its own answer decides.
+        {"a question the server failed over HTTP, the job taken",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVER_ERROR}}, IPP_STATUS_OK,
+         "successful-ok", kAccepting, std::nullopt, false},
+        {"a question and the job the server failed over HTTP, failing so still",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVER_ERROR}},
+         IPP_STATUS_ERROR_INTERNAL, "Internal Server Error",
+         QueueReply{false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVER_ERROR},
+         PrintRefusal::refused("Internal Server Error"), true},
+        {"a question and the job the server could not serve, unavailable still",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVICE_UNAVAILABLE}},
+         IPP_STATUS_ERROR_INTERNAL, "Service Unavailable",
+         QueueReply{false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVICE_UNAVAILABLE},
+         PrintRefusal::refused("Service Unavailable"), true},
+        {"a question the server failed over HTTP, the server stopped since",
+         QueueQuestion{queue, {false, IPP_STATUS_ERROR_INTERNAL, {}, {}, HTTP_STATUS_SERVER_ERROR}},
+         IPP_STATUS_ERROR_SERVICE_UNAVAILABLE, "No such file or directory", kNoServer, PrintRefusal::unreachable(),
+         true},
         {"a question and the job the server failed, the server stopped since",
          QueueQuestion{queue, {true, IPP_STATUS_ERROR_INTERNAL, {}, {}}}, IPP_STATUS_ERROR_INTERNAL,
          "Internal Server Error", kNoServer, PrintRefusal::unreachable(), true},
@@ -196,6 +233,13 @@ struct JobAnswer {
     const char* message = "";
 };
 
+// The server's own errors over HTTP (500, 503), in place of an answer over
+// IPP: to the question about a queue, to the job; HTTP_STATUS_OK for none.
+struct HttpErrors {
+    http_status_t question = HTTP_STATUS_OK;
+    http_status_t job = HTTP_STATUS_OK;
+};
+
 // A print server of the test's own, on a domain socket in a temporary
 // folder, which the client library on the test's thread is pointed at while
 // it lives (CUPS_SERVER, read again by the library). It serves on a thread
@@ -209,8 +253,8 @@ public:
         StopsMidAnswer, // takes the request and sends the start of an answer only
         Stopped,        // nothing listens at the socket
     };
-    explicit SocketPrintServer(Manner manner, HeldQueues queues = {}, JobAnswer job = {})
-        : m_manner(manner), m_queues(std::move(queues)), m_job(job),
+    explicit SocketPrintServer(Manner manner, HeldQueues queues = {}, JobAnswer job = {}, HttpErrors errors = {})
+        : m_manner(manner), m_queues(std::move(queues)), m_job(job), m_errors(errors),
           m_path(QFile::encodeName(m_folder.filePath(QStringLiteral("cups.sock")))),
           m_serverWas(qEnvironmentVariableIsSet("CUPS_SERVER") ? std::optional(qgetenv("CUPS_SERVER")) : std::nullopt)
     {
@@ -325,9 +369,12 @@ private:
     bool answer(http_t* client, ipp_t& request) const
     {
         httpClearFields(client);
-        if (m_manner == Manner::Forbids) {
+        const http_status_t error = m_manner == Manner::Forbids                                  ? HTTP_STATUS_FORBIDDEN
+                                    : ippGetOperation(&request) == IPP_OP_GET_PRINTER_ATTRIBUTES ? m_errors.question
+                                                                                                 : m_errors.job;
+        if (error != HTTP_STATUS_OK) {
             httpSetField(client, HTTP_FIELD_CONTENT_LENGTH, "0");
-            return httpWriteResponse(client, HTTP_STATUS_FORBIDDEN) == 0;
+            return httpWriteResponse(client, error) == 0;
         }
         const IppMessage response(ippNewResponse(&request));
         if (ippGetOperation(&request) == IPP_OP_GET_PRINTER_ATTRIBUTES)
@@ -379,6 +426,7 @@ private:
     const Manner m_manner;
     const HeldQueues m_queues;
     const JobAnswer m_job;
+    const HttpErrors m_errors;
     QTemporaryDir m_folder;
     const QByteArray m_path;
     const std::optional<QByteArray> m_serverWas;
@@ -408,9 +456,11 @@ void sendJob(const QString& queue)
 using Manner = SocketPrintServer::Manner;
 
 // Long enough for any answer the test's server gives, however busy the
-// machine; and a bound that only a server that does not answer reaches.
+// machine; and a bound that only a server that does not answer reaches,
+// beyond the library's own wait for the go-ahead (the question is sent only
+// while that is left).
 constexpr int kNoHurry = 10 * 60 * 1000;
-constexpr int kSoon = 300;
+constexpr int kSoon = platform::CupsPrintServer::kGoAheadMsec + 300;
 
 } // namespace
 
@@ -516,5 +566,209 @@ TEST(CupsPrintServer, TheServersAnswersBeforeTheJobAndAfterItAreRead)
             continue;
         sendJob(c.queue);
         EXPECT_EQ(printServer.jobRefusal(c.queue), c.after);
+    }
+}
+
+// A server's own error over HTTP (500, 503) to the question before the job is
+// an answer: the server was reached, and it gives no verdict on the queue.
+// The job is sent, and its own answer decides: taken, nothing is told; failed
+// the same way, the server is asked again, answers so again, and the job
+// failed with the server's reason, never as a server out of reach.
+TEST(CupsPrintServer, AServersOwnErrorOverHttpBeforeTheJobLeavesItToTheJob)
+{
+    const struct {
+        const char* name;
+        HttpErrors errors;
+        std::optional<PrintRefusal> after;
+    } cases[] = {
+        {"500 to the question, the job taken", {HTTP_STATUS_SERVER_ERROR, HTTP_STATUS_OK}, std::nullopt},
+        {"503 to the question, the job taken", {HTTP_STATUS_SERVICE_UNAVAILABLE, HTTP_STATUS_OK}, std::nullopt},
+        {"500 to the question and the job",
+         {HTTP_STATUS_SERVER_ERROR, HTTP_STATUS_SERVER_ERROR},
+         PrintRefusal::refused(QString::fromUtf8(httpStatus(HTTP_STATUS_SERVER_ERROR)))},
+        {"503 to the question and the job",
+         {HTTP_STATUS_SERVICE_UNAVAILABLE, HTTP_STATUS_SERVICE_UNAVAILABLE},
+         PrintRefusal::refused(QString::fromUtf8(httpStatus(HTTP_STATUS_SERVICE_UNAVAILABLE)))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SocketPrintServer server(Manner::Answers, {{"Office", {true, ""}}}, {}, c.errors);
+        ASSERT_TRUE(server.ready());
+        platform::CupsPrintServer printServer(kNoHurry);
+        EXPECT_EQ(printServer.queueRefusal(QStringLiteral("Office")), std::nullopt) << "the job goes";
+        sendJob(QStringLiteral("Office"));
+        EXPECT_EQ(printServer.jobRefusal(QStringLiteral("Office")), c.after);
+    }
+}
+
+namespace {
+
+// The bound the program states: about 5 seconds for each question to the
+// print server, the connection included.
+constexpr int64_t kStatedBound = 5000;
+
+// Each wait a question asks of the client library, as the program computes
+// it from the question's deadline on its clock, here a stepped one: a wait
+// asked runs out in full on that clock (the server never lets it end
+// sooner), while the library is given a short one in fact, which the server
+// lets end no sooner either. The connection takes `connectTakes` of its
+// wait on the clock.
+class RecordedWaits : public platform::QuestionWaits {
+public:
+    enum class Kind { Connect, GoAhead, Slice };
+    struct Wait {
+        Kind kind;
+        int64_t at; // on the clock, from the question's start
+        int msec;
+    };
+    RecordedWaits(SteppedClock& clock, std::optional<int64_t> connectTakes)
+        : m_clock(clock), m_connectTakes(connectTakes)
+    {
+    }
+    int connecting(int msec) override
+    {
+        asked.push_back({Kind::Connect, m_clock.waited(), msec});
+        m_clock.sleep(m_connectTakes.value_or(msec));
+        return 20;
+    }
+    void awaitingGoAhead(int msec) override
+    {
+        asked.push_back({Kind::GoAhead, m_clock.waited(), msec});
+        m_clock.sleep(msec);
+    }
+    int waiting(int msec) override
+    {
+        asked.push_back({Kind::Slice, m_clock.waited(), msec});
+        m_clock.sleep(msec);
+        return 1;
+    }
+    std::vector<Wait> asked;
+
+private:
+    SteppedClock& m_clock;
+    std::optional<int64_t> m_connectTakes; // nothing: all of its wait
+};
+
+// A print server on the loopback address (127.0.0.1 only) that never lets a
+// connection finish: its accept queue is full, filled by connections it
+// never accepts, so a new one waits for the whole of its time. The client
+// library on the test's thread is pointed at it while it lives.
+class FullListener {
+public:
+    FullListener()
+        : m_serverWas(qEnvironmentVariableIsSet("CUPS_SERVER") ? std::optional(qgetenv("CUPS_SERVER")) : std::nullopt)
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        // A backlog of none holds one connection, and drops any more.
+        if (m_listen < 0 || ::bind(m_listen, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+            || ::listen(m_listen, 0) != 0
+            || ::getsockname(m_listen, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            return;
+        // The first fills the queue at once; the others, left to finish by
+        // themselves, are there should the system's queue hold more.
+        for (int k = 0; k < 4; ++k) {
+            const int filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | (k > 0 ? SOCK_NONBLOCK : 0), 0);
+            if (filler < 0)
+                return;
+            m_fillers.push_back(filler);
+            if (::connect(filler, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0
+                && (k == 0 || errno != EINPROGRESS))
+                return;
+        }
+        qputenv("CUPS_SERVER", "127.0.0.1:" + QByteArray::number(ntohs(address.sin_port)));
+        cupsSetServer(nullptr);
+        m_ready = true;
+    }
+    ~FullListener()
+    {
+        if (m_serverWas)
+            qputenv("CUPS_SERVER", *m_serverWas);
+        else
+            qunsetenv("CUPS_SERVER");
+        cupsSetServer(nullptr);
+        for (const int fd : m_fillers)
+            ::close(fd);
+        if (m_listen >= 0)
+            ::close(m_listen);
+    }
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+    bool ready() const { return m_ready; }
+
+private:
+    const std::optional<QByteArray> m_serverWas;
+    int m_listen = -1;
+    std::vector<int> m_fillers;
+    bool m_ready = false;
+};
+
+} // namespace
+
+// Each wait the program asks of the library for a question, the connection's,
+// the library's own for the server's go-ahead and every slice of a wait on
+// the server's answer, ends within the stated bound of the question's start,
+// on the program's clock, and together they reach it: a connection that
+// never finishes (a loopback server whose accept queue is full) waits what is
+// left of the bound, no more; a server that takes the question and never
+// answers, or stops in the middle of its answer, is waited on until the
+// bound, the last slice cut to what is left; a connection made too late for
+// the library's wait for the go-ahead sends no question. Each server could
+// not be reached.
+TEST(CupsPrintServer, EveryWaitOfAQuestionEndsWithinTheStatedBound)
+{
+    using Kind = RecordedWaits::Kind;
+    const struct {
+        const char* name;
+        std::optional<Manner> manner; // nothing: the full loopback server
+        std::optional<int64_t> connectTakes;
+        bool sent; // whether the question was sent
+    } cases[] = {
+        {"a server that never answers", Manner::NeverAnswers, 130, true},
+        {"a server that stops in the middle of its answer", Manner::StopsMidAnswer, 130, true},
+        {"a connection made too late for the go-ahead", Manner::NeverAnswers, 4500, false},
+        // Last: a machine without a loopback address skips it alone.
+        {"a connection that never finishes", std::nullopt, std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<SocketPrintServer> socketServer;
+        std::optional<FullListener> fullServer;
+        if (c.manner) {
+            socketServer.emplace(*c.manner);
+            ASSERT_TRUE(socketServer->ready());
+        } else {
+            fullServer.emplace();
+            if (!fullServer->ready())
+                GTEST_SKIP() << "no loopback address to listen on: " << std::strerror(errno);
+        }
+        SteppedClock clock;
+        RecordedWaits waits(clock, c.connectTakes);
+        platform::CupsPrintServer printServer(waits);
+        EXPECT_EQ(printServer.queueRefusal(QStringLiteral("Office")), PrintRefusal::unreachable());
+        if (socketServer) {
+            socketServer->stop();
+            EXPECT_EQ(socketServer->gaveUp(), c.sent ? 1 : 0);
+        }
+        ASSERT_FALSE(waits.asked.empty());
+        EXPECT_EQ(waits.asked.front().kind, Kind::Connect);
+        EXPECT_EQ(waits.asked.front().at, 0);
+        EXPECT_EQ(waits.asked.front().msec, kStatedBound) << "the connection waits what is left of the bound";
+        int64_t reached = 0;
+        for (size_t k = 0; k < waits.asked.size(); ++k) {
+            const RecordedWaits::Wait& wait = waits.asked[k];
+            SCOPED_TRACE(testing::Message() << "wait " << k << " asked at " << wait.at << " for " << wait.msec);
+            EXPECT_EQ(wait.kind == Kind::Connect, k == 0);
+            EXPECT_EQ(wait.kind == Kind::GoAhead, k == 1 && c.sent);
+            EXPECT_GT(wait.msec, 0);
+            EXPECT_LE(wait.at + wait.msec, kStatedBound);
+            reached = std::max(reached, wait.at + wait.msec);
+        }
+        EXPECT_EQ(reached, kStatedBound) << "the waits reach the bound";
+        EXPECT_LE(clock.waited(), kStatedBound);
+        EXPECT_EQ(waits.asked.size() > 2, c.sent) << "slices only after a question sent";
     }
 }

@@ -4,6 +4,7 @@
 #include "reports/ReportWindow.h"
 #include "reports/ui/PrintSheets.h"
 
+#include <QAccessible>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -14,14 +15,25 @@ namespace {
 // What the sheet reads of the main window: the pump captions.
 class SheetWindow : public ReportWindow {
 public:
-    QString lblCurrentPumpCaption() const override { return QStringLiteral("Current pump"); }
-    QString lblBaselinePumpCaption() const override { return QStringLiteral("Baseline pump"); }
+    QString lblCurrentPumpCaption() const override { return current; }
+    QString lblBaselinePumpCaption() const override { return baseline; }
     platform::TextGrid& currentGrid() override { return m_grid; }
     platform::TextGrid& baselineGrid() override { return m_grid; }
+
+    QString current = QStringLiteral("Current pump");
+    QString baseline = QStringLiteral("Baseline pump");
 
 private:
     platform::PlainGrid m_grid{36, 3};
 };
+
+// What a label shows, as a reader of the screen is told it: its text as
+// written when plain, what its markup leaves when read as markup.
+QString shownText(QLabel& label)
+{
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(&label);
+    return read ? read->text(QAccessible::Name) : QString();
+}
 
 } // namespace
 
@@ -56,4 +68,38 @@ TEST(FlowGraphSheetLayout, TableValuesShrinkToFitTheirCells)
             }
         }
     EXPECT_LT(sheet.tableCells[3][0]->font().pointSizeF(), sheetSize) << "the fallback font is too wide for -103.6";
+}
+
+// A report shows what a site file and the catalogue hold as written: a tag
+// in a customer's or a pump's name is never read as markup, on the sheet and
+// in the site fields of every report page.
+TEST(FlowGraphSheetLayout, ShowsNamesAsWrittenEvenWhereTheyLookLikeMarkup)
+{
+    auto m = resultStore(4, 5, true);
+    SheetWindow window;
+    window.current = QStringLiteral("<b>STP</b> 1/3 HP - Current");
+    window.baseline = QStringLiteral("Baseline <i>pump");
+    frmPrintFlowGraph sheet(*m, window);
+    sheet.Form_Load();
+    for (QLabel* label : {sheet.lblCurrentPumpPrint, sheet.lblBaselinePumpPrint}) {
+        SCOPED_TRACE(label->objectName().toStdString());
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(shownText(*label), label->text());
+    }
+    EXPECT_EQ(shownText(*sheet.lblCurrentPumpPrint), window.current);
+
+    QWidget page;
+    reports::SiteFields fields;
+    fields.build(&page, {0, 0, 0, 1000, 1000, 2000, 3000, 1000, 4000, 2000, 240});
+    std::array<QString, 10> texts;
+    for (size_t k = 0; k < texts.size(); ++k)
+        texts[k] = QStringLiteral("<b>Main</b> St. <font color=red>%1</font>").arg(k);
+    fields.fill(texts);
+    for (size_t k = 0; k < 5; ++k)
+        for (QLabel* label : {fields.lblSiteData[k], fields.lblReportData[k]}) {
+            SCOPED_TRACE(label->objectName().toStdString());
+            EXPECT_EQ(label->textFormat(), Qt::PlainText);
+            EXPECT_EQ(shownText(*label).toStdString(), label->text().toStdString());
+        }
+    EXPECT_EQ(fields.lblReportData[4]->text(), texts[9]);
 }

@@ -1,6 +1,8 @@
 // A job's name within the print server's limit of 255 bytes of UTF-8: a
 // longer one keeps the program's title and the print's name whole and cuts
-// the site file's name before the character in whose bytes the limit falls.
+// the site file's name before the character, as a reader sees it (a letter
+// with its combining accents, a cluster of code points), in whose bytes the
+// limit falls.
 #include "QStringPrinter.h"
 
 #include "reports/ui/PrintCommands.h"
@@ -17,6 +19,10 @@ TEST(JobName, ALongNameCutsTheSiteFileAtACharacterBoundaryAndKeepsTheTitleAndThe
     const QString euro(QChar(0x20AC));                      // 3 bytes
     const QString smile = QString::fromUcs4(U"\U0001F600"); // 4 bytes, two UTF-16 units
     const QString a(225, u'a');
+    const QString acuteBelow = QStringLiteral("e\u0301\u0323");      // e with two combining accents, 5 bytes
+    const QString flag = QString::fromUcs4(U"\U0001F1EB\U0001F1F7"); // two regional indicators, 8 bytes
+    // A man, a woman and a girl joined by zero-width joiners: 18 bytes.
+    const QString family = QString::fromUcs4(U"\U0001F468\u200D\U0001F469\u200D\U0001F467");
     const struct {
         const char* name;
         QString siteFile;
@@ -39,6 +45,18 @@ TEST(JobName, ALongNameCutsTheSiteFileAtACharacterBoundaryAndKeepsTheTitleAndThe
          title + " - " + a.left(223) + smile + " - Report"},
         {"2-byte characters only", QString(200, QChar(0xE9)), "Report",
          title + " - " + QString(113, QChar(0xE9)) + " - Report"},
+        // A letter is never parted from its accents: the cut falls before it.
+        {"a combining accent across byte 255", a + "a" + "e\u0301", "Report", title + " - " + a + "a - Report"},
+        {"two combining accents, the last past the limit", a.left(223) + acuteBelow, "Report",
+         title + " - " + a.left(223) + " - Report"},
+        {"a letter and its accents ending at byte 255", a.left(222) + acuteBelow + "x", "Report",
+         title + " - " + a.left(222) + acuteBelow + " - Report"},
+        {"a flag across byte 255", a.left(223) + flag, "Report", title + " - " + a.left(223) + " - Report"},
+        {"a flag ending at byte 255", a.left(219) + flag + "x", "Report",
+         title + " - " + a.left(219) + flag + " - Report"},
+        {"joined emoji across byte 255", a.left(220) + family, "Report", title + " - " + a.left(220) + " - Report"},
+        {"joined emoji ending at byte 255", a.left(209) + family + "x", "Report",
+         title + " - " + a.left(209) + family + " - Report"},
         {"a first character that does not fit", smile + "x", QString(231, u'p'), title + " - " + QString(231, u'p')},
     };
     for (const auto& c : cases) {
@@ -52,4 +70,5 @@ TEST(JobName, ALongNameCutsTheSiteFileAtACharacterBoundaryAndKeepsTheTitleAndThe
     const QString longTitle(250, u'T');
     EXPECT_EQ(reports::fitJobName(longTitle, "North Road.txt", "Report"), longTitle + " - Re");
     EXPECT_EQ(reports::fitJobName(QString(254, u'T') + eAcute, "", "Report"), QString(254, u'T'));
+    EXPECT_EQ(reports::fitJobName(QString(253, u'T') + "e\u0301", "", "Report"), QString(253, u'T'));
 }
