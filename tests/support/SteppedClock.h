@@ -3,6 +3,7 @@
 // sleeps on it, by exactly the time asked, so the wait's outcome never
 // depends on how busy the machine is. In place while it lives.
 
+#include "FatalFailures.h"
 #include "platform/Clock.h"
 
 #include <functional>
@@ -23,6 +24,9 @@ public:
     {
         m_now += ms;
         ++m_sleeps;
+        // Called from the program's wait: a fatal failure in a callback must
+        // not throw through it (FatalFailures.h).
+        const fatalfailures::Nested calledBack;
         if (onSleep)
             onSleep();
         if (m_now - kStart > 10 * 60 * 1000 && runaway)
