@@ -2,9 +2,10 @@
 # A fatal failure ends its test wherever it stands (tests/support/
 # FatalFailures.h), tried on a program of planted failures: each planted test
 # fails at once, without hanging and without crashing, never reaches the
-# code after the point where it should have stopped (that code prints
-# "REACHED" and aborts), and what it waited on or asked was cancelled; the
-# tests after them run as usual.
+# code after the point where it or the handler the failure was in should
+# have stopped (that code prints "REACHED" and aborts), what it waited on or
+# asked was cancelled, and no exception left through Qt's loop; the tests
+# after them run as usual.
 #   FatalFailuresEndTheirTestTest.sh <planted program>
 set -uo pipefail
 program=$1
@@ -35,7 +36,7 @@ planted AnAssertInADialogOpenedFromADialogClosesBoth "planted: a child renamed" 
 planted AnAssertInAScriptedDialogsAnswerCancelsIt "planted: a child renamed" \
   "answered 0 and 0, the script asked 1 time(s)"
 planted AnAssertInAMessageCallbackStaysThere "planted: a helper's check" "the callback ran 1 time(s)"
-planted AnAssertInAQueuedCallEndsTheWait "planted: a helper's check"
+planted AnAssertInAQueuedCallEndsTheWait "planted: a helper's check" "the queued call went on"
 planted AnAssertInTheClocksCallbackStaysThere "planted: a helper's check" "the wait returned"
 planted ACheckInADestructorDuringTheEndIsNoSecondThrow "planted: a helper's check"
 

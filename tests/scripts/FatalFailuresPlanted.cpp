@@ -61,13 +61,15 @@ TEST(Planted, AHelpersAssertEndsTheTest)
     reached("after the helper");
 }
 
-// The handler fails before it accepts or rejects: the dialog is closed, and
-// the test stops at its next wait.
+// The handler's helper fails before the handler accepts or rejects: the
+// handler ends there, the dialog is closed, and the test stops at its next
+// wait.
 TEST(Planted, AnAssertInAFileDialogsHandlerClosesTheDialog)
 {
     TestFolder dir;
     const WhenShown<QFileDialog> watch([](QFileDialog& dialog) {
         findsTheRenamedChild(dialog);
+        reached("in the handler after the helper");
         static_cast<QDialog&>(dialog).accept();
     });
     platform::QtUiServices services;
@@ -77,8 +79,9 @@ TEST(Planted, AnAssertInAFileDialogsHandlerClosesTheDialog)
     reached("after the wait");
 }
 
-// A browser opened from the printer dialog fails: both close, and the test
-// stops at its next failed check.
+// A browser opened from the printer dialog fails: both close, the printer
+// dialog's handler ends at its wait, and the test stops at its next failed
+// check.
 TEST(Planted, AnAssertInADialogOpenedFromADialogClosesBoth)
 {
     TestFolder dir;
@@ -90,6 +93,7 @@ TEST(Planted, AnAssertInADialogOpenedFromADialogClosesBoth)
         if (auto* browse = dialog.findChild<QAbstractButton*>(QStringLiteral("fileBrowser")))
             browse->click();
         runUntil([] { return false; }); // a state that never comes
+        reached("in the printer dialog's handler after the wait");
         dialog.accept();
     });
     platform::QtUiServices services;
@@ -99,8 +103,8 @@ TEST(Planted, AnAssertInADialogOpenedFromADialogClosesBoth)
     reached("after the check");
 }
 
-// A scripted dialog's answer fails: that dialog and every later one are
-// cancelled without asking the script.
+// A scripted dialog's answer fails: it ends there, and that dialog and every
+// later one are cancelled without asking the script.
 TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
 {
     FakeUiServices ui;
@@ -108,6 +112,7 @@ TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
     ui.onModal = [&](QDialog& dialog) {
         ++asked;
         findsTheRenamedChild(dialog);
+        reached("in the answer after the helper");
         return int(QDialog::Accepted);
     };
     QDialog first, second;
@@ -118,8 +123,8 @@ TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
     reached("after the wait");
 }
 
-// A message box's callback fails: no exception passes through the caller,
-// and the callback is not called again.
+// A message box's callback fails: it ends there, no exception passes
+// through the caller, and the callback is not called again.
 TEST(Planted, AnAssertInAMessageCallbackStaysThere)
 {
     FakeUiServices ui;
@@ -127,6 +132,7 @@ TEST(Planted, AnAssertInAMessageCallbackStaysThere)
     ui.onMessage = [&](const FakeUiServices::Message&) {
         ++called;
         failsAtOnce();
+        reached("in the callback after the helper");
     };
     platform::ui().messageBox(QStringLiteral("one"), QString(), platform::MsgButtons::OK, platform::MsgIcon::None);
     platform::ui().messageBox(QStringLiteral("two"), QString(), platform::MsgButtons::OK, platform::MsgIcon::None);
@@ -135,19 +141,28 @@ TEST(Planted, AnAssertInAMessageCallbackStaysThere)
     reached("after the wait");
 }
 
-// A queued call fails while the test waits for a state that never comes.
+// A queued call fails while the test waits for a state that never comes:
+// no exception leaves it through Qt's loop (the call goes on after its
+// helper), and the wait ends the test.
 TEST(Planted, AnAssertInAQueuedCallEndsTheWait)
 {
-    QTimer::singleShot(0, [] { failsAtOnce(); });
+    QTimer::singleShot(0, [] {
+        failsAtOnce();
+        std::printf("the queued call went on\n");
+    });
     runUntil([] { return false; });
     reached("after the wait");
 }
 
-// The stepped clock's callback fails inside a wait of the program's.
+// The stepped clock's callback fails inside a wait of the program's: the
+// callback ends, the wait returns.
 TEST(Planted, AnAssertInTheClocksCallbackStaysThere)
 {
     SteppedClock clock;
-    clock.onSleep = [] { failsAtOnce(); };
+    clock.onSleep = [] {
+        failsAtOnce();
+        reached("in the callback after the helper");
+    };
     platform::sleepMilliseconds(5);
     std::printf("the wait returned\n");
     runUntilIdle();

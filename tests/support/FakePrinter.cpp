@@ -213,8 +213,8 @@ public:
         // (FatalFailures.h), and every one after it.
         if (!m_script.onModal || fatalfailures::stopping())
             return 0; // QDialog::Rejected
-        const fatalfailures::Nested calledBack;
-        const int result = m_script.onModal(dialog);
+        int result = 0;
+        fatalfailures::calledBack([&] { result = m_script.onModal(dialog); });
         return fatalfailures::stopping() ? 0 : result;
     }
 

@@ -21,10 +21,8 @@ MsgResult FakeUiServices::messageBox(const QString& text, const QString& caption
     messages.push_back({text, caption, buttons, icon});
     // Called back from the program's code: a fatal failure in it must not
     // throw through there (FatalFailures.h), and after one it is not called.
-    if (onMessage && !fatalfailures::stopping()) {
-        const fatalfailures::Nested calledBack;
-        onMessage(messages.back());
-    }
+    if (onMessage && !fatalfailures::stopping())
+        fatalfailures::calledBack([&] { onMessage(messages.back()); });
     if (buttons == MsgButtons::OK)
         return MsgResult::OK;
     if (!answers.empty()) {

@@ -1,17 +1,21 @@
 #include "FatalFailures.h"
 
 #include <exception>
-#include <gtest/gtest.h>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace fatalfailures {
 namespace {
 
 struct State {
-    int nested = 0;
-    bool inTest = false; // between a test's start and its end: GoogleTest's own
-                         // record of it may not be asked while a failure is reported
+    // The scopes the code at hand runs in, the innermost last: true for test
+    // code called back (calledBack), false for Qt's loop or the program's
+    // code (Nested).
+    std::vector<bool> scopes;
+    // Between a test's start and its end. GoogleTest's own record of the
+    // test may not be asked while a failure is reported.
+    bool inTest = false;
     bool stopping = false;
     void (*closer)() = nullptr;
     std::thread::id tests = std::this_thread::get_id();
@@ -25,12 +29,13 @@ State& state()
 
 bool onTestsThread() { return std::this_thread::get_id() == state().tests; }
 
-// Where an exception may end the test: in a test (its fixture's set-up, body
-// or tear-down), at its own level, with no exception already under way (a
-// destructor run by one).
-bool atTestLevel()
+// Where an exception may end the test's code at hand: in a test, on its
+// thread, at its own level or in test code called back, with no exception
+// already under way (a destructor run by one).
+bool mayThrow()
 {
-    return onTestsThread() && state().inTest && state().nested == 0 && std::uncaught_exceptions() == 0;
+    const State& s = state();
+    return onTestsThread() && s.inTest && (s.scopes.empty() || s.scopes.back()) && std::uncaught_exceptions() == 0;
 }
 
 class Listener : public testing::EmptyTestEventListener {
@@ -46,17 +51,16 @@ class Listener : public testing::EmptyTestEventListener {
     }
     void OnTestPartResult(const testing::TestPartResult& result) override
     {
-        if (!result.failed() || !onTestsThread())
+        State& s = state();
+        if (!result.failed() || !onTestsThread() || !s.inTest)
             return;
-        if (!result.fatally_failed() && !state().stopping)
+        if (!result.fatally_failed() && !s.stopping)
             return;
-        if (atTestLevel())
+        // Under Qt's loop: every loop the test is in ends.
+        if (!s.scopes.empty() && !std::exchange(s.stopping, true) && s.closer)
+            s.closer();
+        if (mayThrow())
             throw testing::AssertionException(result);
-        if (state().stopping || !state().inTest)
-            return;
-        state().stopping = true;
-        if (state().closer)
-            state().closer();
     }
 };
 
@@ -71,28 +75,33 @@ class Installer : public testing::Environment {
     }
 };
 
+void enter(bool calledBack)
+{
+    if (onTestsThread())
+        state().scopes.push_back(calledBack);
+}
+
+void leave()
+{
+    if (onTestsThread())
+        state().scopes.pop_back();
+}
+
 } // namespace
 
-Nested::Nested()
-{
-    if (onTestsThread())
-        ++state().nested;
-}
-
-Nested::~Nested()
-{
-    if (onTestsThread())
-        --state().nested;
-}
+Nested::Nested() { enter(false); }
+Nested::~Nested() { leave(); }
+detail::CalledBack::CalledBack() { enter(true); }
+detail::CalledBack::~CalledBack() { leave(); }
 
 bool stopping() { return state().stopping; }
 
 void stopHere()
 {
-    if (state().stopping && atTestLevel())
-        throw testing::AssertionException(testing::TestPartResult(
-            testing::TestPartResult::kFatalFailure, __FILE__, __LINE__,
-            "the test stops: a fatal failure ended its dialogs and waits"));
+    if (state().stopping && mayThrow())
+        throw testing::AssertionException(
+            testing::TestPartResult(testing::TestPartResult::kFatalFailure, __FILE__, __LINE__,
+                                    "the test stops: a fatal failure ended its dialogs and waits"));
 }
 
 void setCloser(void (*closer)()) { state().closer = closer; }

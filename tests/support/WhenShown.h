@@ -21,7 +21,8 @@
 #include <utility>
 
 // Runs the event loop until `done` holds, waking for events only. After a
-// fatal failure it waits no more: at the test's own level it ends the test.
+// fatal failure it waits no more: it ends the test at the test's own level,
+// and a dialog's handler in the dialog's loop.
 inline void runUntil(const std::function<bool()>& done)
 {
     while (!fatalfailures::stopping() && !done())
@@ -62,8 +63,8 @@ inline void closeEveryModalWindow()
 // While it lives, hands each window of type T that shows to `atShow` as Qt
 // shows it (before the window's own loop runs, so nothing it started has
 // been answered yet), and then to `inItsLoop` from the event loop that shows
-// it, once the showing is done. After a fatal failure in either, or before
-// the window showed, the window is closed instead.
+// it, once the showing is done. A fatal failure in either ends it and closes
+// the window; after one in the test, a window that shows is closed at once.
 template <class T>
 class WhenShown : public QObject {
 public:
@@ -89,12 +90,12 @@ protected:
             return false;
         ++m_shown;
         if (m_atShow && !fatalfailures::stopping())
-            m_atShow(*window);
+            fatalfailures::calledBack([&] { m_atShow(*window); });
         QMetaObject::invokeMethod(
             window,
             [self = QPointer<WhenShown>(this), shown = QPointer<T>(window)] {
                 if (self && shown && self->m_inItsLoop && !fatalfailures::stopping())
-                    self->m_inItsLoop(*shown);
+                    fatalfailures::calledBack([&] { self->m_inItsLoop(*shown); });
                 if (shown && fatalfailures::stopping())
                     closeWindow(*shown);
             },
