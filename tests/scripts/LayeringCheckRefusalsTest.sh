@@ -114,6 +114,25 @@ elif ! grep -qF "$core_b (core target sheets_headers) has not been compiled" "$w
   fail "an object never compiled refused without naming it: $(cat "$work/out")"
 fi
 
+# A build that holds no object of a core target: nothing checked is no pass.
+# Its targets hold the ui object alone, or the list names no core target.
+plant ../src/sheets/Units.h
+sed -i "/^src\/sheets\/CMakeFiles\/sheets\(_headers\)\?\.dir\//d" "$work/targets"
+if run; then
+  fail "a build with no core object passed: $(cat "$work/out")"
+elif ! grep -qF "no object of a core target is in the build" "$work/out"; then
+  fail "a build with no core object refused without saying so: $(cat "$work/out")"
+fi
+plant ../src/sheets/Units.h
+cp "$work/layering.txt" "$work/layering.full"
+grep -v '^core ' "$work/layering.full" >"$work/layering.txt"
+if run; then
+  fail "a list without core targets passed: $(cat "$work/out")"
+elif ! grep -qF "no object of a core target is in the build" "$work/out"; then
+  fail "a list without core targets refused without saying so: $(cat "$work/out")"
+fi
+mv "$work/layering.full" "$work/layering.txt"
+
 # A clean build: Qt Core and Gui, the core's own headers, and names that only
 # begin like a ui folder or a widget module.
 for header in ../src/sheets/Units.h "$work/src/sheets/uiText.h" "$qt/QtCore/qwidgetsdefs.h" \

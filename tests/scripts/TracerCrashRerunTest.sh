@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The sanitizer pass's second chance (scripts/test): a test is run once more
 # only when its output shows LeakSanitizer's tracer crashing at the end and
-# nothing else, and any other failure fails the pass.
+# nothing else, and any other failure fails the pass. And the list of skipped
+# tests with their reasons that both passes print, read from ctest's log.
 #   TracerCrashRerunTest.sh <scripts/test> <cmake> <ctest>
 set -uo pipefail
 # shellcheck source=../../scripts/test
@@ -65,6 +66,41 @@ verdict fail "an invalid access alone" "$passed" "$asan"
 verdict fail "a leak alone" "$passed" "$leak"
 verdict fail "a failed test alone" "$failed"
 
+# What a skipped test prints: the reason after "Skipped", over one line or
+# more, or none.
+skipped='[==========] Running 1 test from 1 test suite.
+[ RUN      ] Files.ReadOnly
+tests/platform/TextFileTest.cpp:88: Skipped
+this user may write a read-only file
+(root); run as another user
+[  SKIPPED ] Files.ReadOnly (0 ms)
+[==========] 1 test from 1 test suite ran. (0 ms total)
+[  PASSED  ] 0 tests.
+[  SKIPPED ] 1 test, listed below:
+[  SKIPPED ] Files.ReadOnly'
+unexplained='[ RUN      ] Files.Quiet
+tests/platform/TextFileTest.cpp:99: Skipped
+
+[  SKIPPED ] Files.Quiet (0 ms)'
+
+# ctest_skipped_tests on a log as ctest writes it: the skipped tests with
+# their reasons, and none of the others, whatever their output says.
+log_block() {
+  printf '%s/3 Testing: %s\n%s/3 Test: %s\nCommand: "test" "--gtest_filter=%s"\nOutput:\n%s\n' \
+    "$1" "$2" "$1" "$2" "$2" "----------------------------------------------------------"
+  printf '%s<end of output>\nTest time =   0.01 sec\n%s\n\n' "$3" "----------------------------------------------------------"
+}
+{
+  log_block 1 Files.ReadOnly "$skipped"
+  log_block 2 Print.Twice "$passed
+the word Skipped: Skipped"
+  log_block 3 Files.Quiet "$unexplained"
+} >"$work/LastTest.log"
+expected='  Files.ReadOnly: this user may write a read-only file (root); run as another user
+  Files.Quiet: (no reason given)'
+got=$(ctest_skipped_tests <"$work/LastTest.log")
+[ "$got" = "$expected" ] || fail "the skipped tests read from a log: [$got], not [$expected]"
+
 # The whole round on a small ctest project: each test prints what a test
 # program would (tracer: the tracer's crash after its tests passed; leak: a
 # leak besides; failed: a failed test besides), every run of it counted in
@@ -78,6 +114,7 @@ scenario() {
   printf '%s\n%s\n%s\n' "$passed" "$leak" "$tracer" >"$dir/outputs/leak"
   printf '%s\n%s\n' "$failed" "$tracer" >"$dir/outputs/failed"
   printf '%s\n' "$passed" >"$dir/outputs/passed"
+  printf '%s\n' "$skipped" >"$dir/outputs/skipped"
   cat >"$dir/run.sh" <<'EOF'
 # run.sh <outputs folder> <name> <output> <passes from>
 count=$1/../${2//\//_}.runs
@@ -92,6 +129,9 @@ enable_testing()' >"$dir/CMakeLists.txt"
   for t in "$@"; do
     IFS=: read -r name kind from <<<"$t"
     echo "add_test(NAME \"$name\" COMMAND bash \"$dir/run.sh\" \"$dir/outputs\" \"$name\" $kind $from)" \
+      >>"$dir/CMakeLists.txt"
+    # As GoogleTest's discovery marks every test.
+    echo "set_tests_properties(\"$name\" PROPERTIES SKIP_REGULAR_EXPRESSION \"\\\\[  SKIPPED \\\\]\")" \
       >>"$dir/CMakeLists.txt"
   done
   "$cmake" -S "$dir" -B "$dir/build" >/dev/null || fail "$dir: the configuration failed"
@@ -113,6 +153,15 @@ round once || fail "a test whose tracer crashed once failed the round: $(cat "$w
 [ "$(runs once Print.Twice/0)" = 2 ] || fail "a test whose tracer crashed ran $(runs once Print.Twice/0) times, not 2"
 [ "$(runs once PrintXTwice/0)" = 1 ] || fail "another test ran $(runs once PrintXTwice/0) times, not 1"
 [ "$(runs once Save)" = 1 ] || fail "a passed test ran $(runs once Save) times, not 1"
+# The tests skipped are those of the whole run, though a second run wrote
+# the log since.
+scenario skips "Print.Twice/0:tracer:2" "Files.ReadOnly:skipped:1"
+(cd "$work/skips/build" && ctest_rerunning_tracer_crashes -j 4 >"$work/skips.log" 2>&1 &&
+  printf '%s' "$ctest_skipped" >"$work/skips.skipped") ||
+  fail "a test whose tracer crashed once beside a skipped one failed the round: $(cat "$work/skips.log")"
+[ "$(runs skips Print.Twice/0)" = 2 ] || fail "beside a skipped test, the tracer's test ran $(runs skips Print.Twice/0) times, not 2"
+[ "$(cat "$work/skips.skipped")" = "  Files.ReadOnly: this user may write a read-only file (root); run as another user" ] ||
+  fail "the skipped test and its reason over a second run: [$(cat "$work/skips.skipped")]"
 # Twice: a second chance only.
 scenario twice "Print.Twice/0:tracer:3"
 round twice && fail "a test whose tracer crashed at each of two runs passed the round"

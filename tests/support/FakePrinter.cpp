@@ -6,6 +6,7 @@
 // fake's own that keeps them and records what it is sent. The print server
 // answers from the script.
 #include "FakeUiServices.h"
+#include "FatalFailures.h"
 
 #include "platform/ui/UiDialogs.h"
 
@@ -177,7 +178,7 @@ public:
 
     bool printerDialog(QPrinter& printer) override
     {
-        if (m_script.printerAnswers.empty())
+        if (m_script.printerAnswers.empty() || fatalfailures::stopping())
             return false;
         const bool r = m_script.printerAnswers.front();
         m_script.printerAnswers.pop_front();
@@ -207,7 +208,14 @@ public:
     int showModal(QDialog& dialog) override
     {
         ++m_script.modalCount;
-        return m_script.onModal ? m_script.onModal(dialog) : 0; // QDialog::Rejected
+        // Called back from the program's code: a fatal failure in the answer
+        // must not throw through there; it cancels the dialog instead
+        // (FatalFailures.h), and every one after it.
+        if (!m_script.onModal || fatalfailures::stopping())
+            return 0; // QDialog::Rejected
+        int result = 0;
+        fatalfailures::calledBack([&] { result = m_script.onModal(dialog); });
+        return fatalfailures::stopping() ? 0 : result;
     }
 
 private:

@@ -1,5 +1,7 @@
 #include "FakeUiServices.h"
 
+#include "FatalFailures.h"
+
 using namespace platform;
 
 FakeUiServices::FakeUiServices() : m_previous(installUi(this)) {}
@@ -17,8 +19,10 @@ std::vector<QString> FakeUiServices::texts() const
 MsgResult FakeUiServices::messageBox(const QString& text, const QString& caption, MsgButtons buttons, MsgIcon icon)
 {
     messages.push_back({text, caption, buttons, icon});
-    if (onMessage)
-        onMessage(messages.back());
+    // Called back from the program's code: a fatal failure in it must not
+    // throw through there (FatalFailures.h), and after one it is not called.
+    if (onMessage && !fatalfailures::stopping())
+        fatalfailures::calledBack([&] { onMessage(messages.back()); });
     if (buttons == MsgButtons::OK)
         return MsgResult::OK;
     if (!answers.empty()) {

@@ -68,8 +68,12 @@ public:
     std::optional<platform::PrintRefusal> queueRefusal;
     std::optional<platform::PrintRefusal> jobRefusal;
     // Called for each modal dialog; returns its result. Default: Rejected (0).
+    // After a fatal failure in the test, in it or before it, the dialog is
+    // cancelled: Rejected, and no printer dialog is answered yes
+    // (FatalFailures.h).
     std::function<int(QDialog&)> onModal;
-    // Called for each message box as it is shown, before it is answered.
+    // Called for each message box as it is shown, before it is answered; not
+    // after a fatal failure in the test.
     std::function<void(const Message&)> onMessage;
 
     // --- the record ---

@@ -3,6 +3,7 @@
 // sleeps on it, by exactly the time asked, so the wait's outcome never
 // depends on how busy the machine is. In place while it lives.
 
+#include "FatalFailures.h"
 #include "platform/Clock.h"
 
 #include <functional>
@@ -23,10 +24,12 @@ public:
     {
         m_now += ms;
         ++m_sleeps;
+        // Called from the program's wait: a fatal failure in a callback ends
+        // the callback, never the wait (FatalFailures.h).
         if (onSleep)
-            onSleep();
+            fatalfailures::calledBack(onSleep);
         if (m_now - kStart > 10 * 60 * 1000 && runaway)
-            std::exchange(runaway, nullptr)();
+            fatalfailures::calledBack(std::exchange(runaway, nullptr));
     }
     int64_t waited() const { return m_now - kStart; }
     int sleeps() const { return m_sleeps; }

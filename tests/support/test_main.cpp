@@ -1,11 +1,14 @@
 // Every widget test program runs with a QApplication on the offscreen platform,
 // pointed at no print server, and the scripted UI services installed, so no
 // test needs a display, a print server or a person, in a temporary folder of
-// its own that it must leave as it found it (TestProgram.h).
+// its own that it must leave as it found it (TestProgram.h). A fatal failure
+// ends its test wherever it stands, and in a dialog's loop closes the dialog
+// (FatalFailures.h).
 // Its screens: first the smallest the main window is laid out for, 1366 x
 // 768, then a larger one to its right; a window there has a frame of 2 pixels.
 #include "FakeUiServices.h"
 #include "TestProgram.h"
+#include "WhenShown.h"
 
 #include <QApplication>
 #include <sys/mman.h>
@@ -29,4 +32,11 @@ bool offerScreens()
 }
 } // namespace
 
-int main(int argc, char** argv) { return runTestProgram<QApplication>(argc, argv, offerScreens); }
+int main(int argc, char** argv)
+{
+    return runTestProgram<fatalfailures::CountingApplication<QApplication>>(argc, argv, [] {
+        fatalfailures::install();
+        fatalfailures::setCloser(&closeEveryModalWindow);
+        return offerScreens();
+    });
+}

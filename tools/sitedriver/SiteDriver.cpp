@@ -1,5 +1,5 @@
 // The whole program driven headless through its windows, for comparing one
-// build with another: eight sites worked through the real menus, buttons,
+// build with another: nine sites worked through the real menus, buttons,
 // dialogs and typing, each in a fresh program folder with the shipped data.
 // After every step it writes what the user could see or keep: every cell and
 // colour of the grids, the charts' data, titles, axes and series, each input
@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <algorithm>
@@ -307,6 +308,88 @@ public:
         menu("mnuFile", "mnuPreview");
     }
 
+    // A catalogue editor opened from its Options entry: Add, the name and
+    // the curve's points typed (flow, then head, a row each), the window as
+    // it then shows dumped, and OK, which rewrites the catalogue file.
+    void editorOk(const char* action, const QString& name, const std::vector<std::pair<QString, QString>>& points)
+    {
+        onDialog([=, this](QDialog& d) {
+            d.show();
+            QApplication::setActiveWindow(&d);
+            QApplication::processEvents();
+            auto* add = buttonTitled(d, QStringLiteral("Add"));
+            auto* ok = buttonTitled(d, QStringLiteral("Ok"));
+            auto* grid = d.findChild<QTableWidget*>();
+            QLineEdit* box = nullptr;
+            for (QLineEdit* f : d.findChildren<QLineEdit*>())
+                if (f->objectName().endsWith(QStringLiteral("Name")))
+                    box = f;
+            if (!add || !ok || !grid || !box) {
+                log(QStringLiteral("the editor %1 lacks Add, Ok, its grid or its name box").arg(d.objectName()));
+                d.hide();
+                d.reject();
+                return;
+            }
+            click(add);
+            QApplication::processEvents();
+            click(box);
+            widgetinput::typeKeys(box, name);
+            // Each cell holds "0" until typed over; Enter adds a row.
+            widgetinput::clickCell(grid, 0, 0);
+            for (size_t row = 0; row < points.size(); ++row) {
+                if (row > 0) {
+                    pressKey(grid, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    pressKey(grid, Qt::Key_Down);
+                    pressKey(grid, Qt::Key_Left);
+                }
+                widgetinput::typeKeys(grid, QStringLiteral("\b") + points[row].first);
+                pressKey(grid, Qt::Key_Right);
+                widgetinput::typeKeys(grid, QStringLiteral("\b") + points[row].second);
+                QApplication::processEvents();
+            }
+            write(QStringLiteral("editor-before-ok.txt"), controlsText(d));
+            click(ok);
+            QApplication::processEvents();
+            if (d.isVisible()) {
+                log(QStringLiteral("the editor stayed open after Ok"));
+                d.hide();
+            }
+        });
+        menu("mnuOptions", action);
+    }
+
+    // Options, Update: Browse answered with the update file named, then
+    // Update.
+    void update(const QString& file)
+    {
+        ui.fileAnswers.push_back(file);
+        onDialog([this](QDialog& d) {
+            auto* browse = d.findChild<QAbstractButton*>(QStringLiteral("cmdBrowse"));
+            auto* update = d.findChild<QAbstractButton*>(QStringLiteral("cmdUpdate"));
+            if (!browse || !update) {
+                log(QStringLiteral("the Update dialog lacks Browse or Update"));
+                d.reject();
+                return;
+            }
+            browse->click();
+            write(QStringLiteral("update-before-update.txt"), controlsText(d));
+            update->click();
+        });
+        menu("mnuOptions", "mnuUpdate");
+    }
+
+    // A maker's catalogue file for Update, in the driver's own folder.
+    QString updateFile(const QString& name, const QStringList& lines) const
+    {
+        const QString path = m_root + QStringLiteral("/updates/") + name;
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly))
+            for (const QString& line : lines)
+                f.write(line.toLatin1() + "\r\n");
+        return path;
+    }
+
     void closeDialog()
     {
         onDialog([](QDialog& d) {
@@ -351,6 +434,14 @@ private:
     }
 
     void log(const QString& line) { m_log << plain(line); }
+
+    static QAbstractButton* buttonTitled(const QWidget& window, const QString& text)
+    {
+        for (QAbstractButton* b : window.findChildren<QAbstractButton*>())
+            if (b->text() == text)
+                return b;
+        return nullptr;
+    }
     void missing(const char* name) { log(QStringLiteral("no control named %1").arg(QLatin1String(name))); }
 
     void write(const QString& name, const QString& text)
@@ -412,6 +503,18 @@ private:
                       << " fore=" << g->cellForeColor(r, c).name(QColor::HexArgb)
                       << " back=" << (item ? item->background().color().name(QColor::HexArgb) : QStringLiteral("-"))
                       << '\n';
+                }
+        }
+        // The other tables (an editor's points): every cell's text.
+        for (QTableWidget* t : byName<QTableWidget>(root)) {
+            if (qobject_cast<platform::FlexGrid*>(t))
+                continue;
+            s << "table " << t->objectName() << ' ' << t->rowCount() << 'x' << t->columnCount()
+              << " current=" << t->currentRow() << ',' << t->currentColumn() << '\n';
+            for (int r = 0; r < t->rowCount(); ++r)
+                for (int c = 0; c < t->columnCount(); ++c) {
+                    const QTableWidgetItem* item = t->item(r, c);
+                    s << "  " << r << ',' << c << ' ' << (item ? quoted(item->text()) : QStringLiteral("-")) << '\n';
                 }
         }
         for (platform::Chart* c : byName<platform::Chart>(root)) {
@@ -553,7 +656,7 @@ private:
     }
 };
 
-// The eight sites.
+// The nine sites.
 void driveSites(Driver& d)
 {
     using platform::MsgResult;
@@ -924,6 +1027,43 @@ void driveSites(Driver& d)
     d.step(QStringLiteral("preview-print"), [&] {
         d.printerYes();
         d.preview({"lblNExt", "lblPrev", "lblPrint"});
+    });
+    d.step(QStringLiteral("exit"), [&] {
+        d.answer(MsgResult::No);
+        d.menu("mnuFile", "mnuExit");
+    });
+    d.endSite();
+
+    // 9. The catalogue as the user changes it: a custom dispenser added in
+    // its editor and kept with OK, then the maker's update merged in by
+    // Options, Update; both chosen and calculated.
+    d.startSite(QStringLiteral("editor-ok-and-update"));
+    d.step(QStringLiteral("dispenser-editor-ok"), [&] {
+        d.editorOk("mnuDispenser", QStringLiteral("Yard Dispenser"),
+                   {{QStringLiteral("0"), QStringLiteral("0")},
+                    {QStringLiteral("10"), QStringLiteral("4.5")},
+                    {QStringLiteral("25"), QStringLiteral("14")}});
+    });
+    d.step(QStringLiteral("nozzle-editor-ok"), [&] {
+        d.editorOk("mnuNozzle", QStringLiteral("Yard Nozzle"),
+                   {{QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("12"), QStringLiteral("6")}});
+    });
+    d.step(QStringLiteral("update"), [&] {
+        d.update(d.updateFile(QStringLiteral("DISP.DAT"),
+                              {QStringLiteral("$Maker Dispenser #AIC"), QStringLiteral("#TRUE#"),
+                               QStringLiteral("#Standard#"), QStringLiteral("#RATELOSS_BEGIN#"), QStringLiteral("0,0"),
+                               QStringLiteral("20,7"), QStringLiteral("40,12"), QStringLiteral("#RATELOSS_END#")}));
+    });
+    d.step(QStringLiteral("calculate"), [&] {
+        d.area("cmdDispenser");
+        d.choose("cmbDispenser", 1);
+        d.choose("cmbNozzle", 1);
+        d.type("txtNoOfNozzle", QStringLiteral("4"));
+        d.clickNamed("cmdCalculate");
+    });
+    d.step(QStringLiteral("calculate-custom"), [&] {
+        d.choose("cmbDispenser", 2);
+        d.clickNamed("cmdCalculate");
     });
     d.step(QStringLiteral("exit"), [&] {
         d.answer(MsgResult::No);
