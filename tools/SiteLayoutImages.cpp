@@ -5,8 +5,12 @@
 //
 //   SiteLayoutImages <output folder> <TDR.ini> [png]
 //
-// Runs without a display: the offscreen platform is chosen before the
-// application object exists, so fonts come from fontconfig as usual.
+// Runs without a display: the user's desktop settings are cleared
+// (ClearedEnvironment.h: a desktop theme would open the display) and the
+// offscreen platform is chosen before the application object exists, so
+// fonts come from fontconfig as usual.
+
+#include "ClearedEnvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -242,6 +246,10 @@ std::optional<int> largestBranchCount(const QString& iniPath)
 
 int main(int argc, char** argv)
 {
+    tdr::clearInheritedEnvironment();
+    // Qt takes an empty runtime folder's name for none, and so does this.
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        qunsetenv("XDG_RUNTIME_DIR");
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -3,14 +3,19 @@
 // one it was given and named in TMPDIR to the program and all it starts: what
 // a run leaves there is found, whatever other programs run beside it and
 // share the folder they were given. A run that leaves anything there fails,
-// and the folder goes in any case. A death test's child, which the program
-// starts anew, works in its parent's folder, and the parent checks it.
+// and the folder goes in any case: at the program's end by the program, and
+// when the program crashes, aborts or is killed (at ctest's time limit
+// among others) by a reaper of its own, a process outside the program's
+// tree that removes the folder once the program is gone. A death test's
+// child, which the program starts anew, works in its parent's folder, and
+// the parent checks it.
 
 #include <string>
 
 class RunTempFolder {
 public:
-    // Made before the application, which reads TMPDIR when it needs it.
+    // Made before anything else in the program: the reaper is started from
+    // a program of one thread, and the application reads TMPDIR.
     RunTempFolder();
     ~RunTempFolder();
     RunTempFolder(const RunTempFolder&) = delete;
@@ -24,6 +29,7 @@ public:
 private:
     bool m_made = false;
     bool m_child = false;
-    std::string m_root; // the run's own: its temporary folder, the runtime folder Qt may ask for, the settings
+    std::string m_root; // the run's own: its temporary folder, its runtime folder, the settings
     std::string m_temp;
+    int m_reaper = -1; // the end of the reaper's pipe that the program holds
 };

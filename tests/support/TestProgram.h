@@ -1,29 +1,26 @@
 #pragma once
 // What every test program's main does around its tests: a temporary folder
-// of the run's own that it must leave as it found it (RunTempFolder.h), no
-// print server and no system bus for the print server's client library to
-// find printers over (tests/CMakeLists.txt), whatever a test reaches, one
-// locale, and the application `App` while the tests run.
+// of the run's own that it must leave as it found it (RunTempFolder.h), none
+// of the user's desktop settings, one locale, no print server and no system
+// bus for the print server's client library to find printers over
+// (TestEnvironment.h; ctest gives each test the same, tests/CMakeLists.txt),
+// and the application `App` while the tests run.
 
 #include "RunTempFolder.h"
+#include "TestEnvironment.h"
 
-#include <QByteArray>
 #include <gtest/gtest.h>
 
 // `prepare` runs first, in the run's folder; false ends the program.
 template <class App, class Prepare>
 int runTestProgram(int argc, char** argv, Prepare prepare)
 {
+    testenv::recordGiven();
     const RunTempFolder temp;
+    testenv::isolate();
     if (!prepare())
         return 1;
-    // One locale wherever the tests run, the one Qt falls back to when the
-    // machine's is not UTF-8. With none set at all, LeakSanitizer (GCC 12)
-    // reads a bogus range of thread-local storage at the end of one program
-    // and its tracer crashes, every time.
-    qputenv("LC_ALL", "C.UTF-8");
-    qputenv("CUPS_SERVER", TDR_NO_PRINT_SERVER);
-    qputenv("DBUS_SYSTEM_BUS_ADDRESS", TDR_NO_SYSTEM_BUS);
+    testenv::recordSet();
     int failed = 0;
     {
         App app(argc, argv);

@@ -10,6 +10,7 @@
 //
 // Usage: sitedriver OUTDIR (a folder that is missing or empty)
 
+#include "ClearedEnvironment.h"
 #include "FakeUiServices.h"
 #include "TestFolder.h"
 #include "WidgetInput.h"
@@ -1080,9 +1081,12 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s OUTDIR\n", argv[0]);
         return 2;
     }
-    // The same hash order in every run: started again with the seed fixed.
-    if (qgetenv("QT_HASH_SEED") != "0") {
-        ::setenv("QT_HASH_SEED", "0", 1);
+    // None of the user's desktop settings (ClearedEnvironment.h), and the
+    // same hash order in every run: started again with the seed fixed.
+    const bool seeded = qgetenv("QT_HASH_SEED") == "0";
+    tdr::clearInheritedEnvironment();
+    ::setenv("QT_HASH_SEED", "0", 1);
+    if (!seeded) {
         ::execv("/proc/self/exe", argv);
         std::perror("sitedriver: restart");
         return 1;

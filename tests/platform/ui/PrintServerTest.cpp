@@ -241,7 +241,9 @@ struct HttpErrors {
 };
 
 // A print server of the test's own, on a domain socket in a temporary
-// folder, which the client library on the test's thread is pointed at while
+// folder (named through the folder's descriptor: a socket's path holds 108
+// bytes, which TMPDIR may take alone; the client library connects from this
+// process), which the client library on the test's thread is pointed at while
 // it lives (CUPS_SERVER, read again by the library). It serves on a thread
 // of its own, connection by connection, in one manner.
 class SocketPrintServer {
@@ -255,12 +257,13 @@ public:
     };
     explicit SocketPrintServer(Manner manner, HeldQueues queues = {}, JobAnswer job = {}, HttpErrors errors = {})
         : m_manner(manner), m_queues(std::move(queues)), m_job(job), m_errors(errors),
-          m_path(QFile::encodeName(m_folder.filePath(QStringLiteral("cups.sock")))),
+          m_folderFd(::open(QFile::encodeName(m_folder.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC)),
+          m_path("/proc/self/fd/" + QByteArray::number(m_folderFd) + "/cups.sock"),
           m_serverWas(qEnvironmentVariableIsSet("CUPS_SERVER") ? std::optional(qgetenv("CUPS_SERVER")) : std::nullopt)
     {
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (!m_folder.isValid() || size_t(m_path.size()) >= sizeof address.sun_path)
+        if (!m_folder.isValid() || m_folderFd < 0 || size_t(m_path.size()) >= sizeof address.sun_path)
             return;
         std::memcpy(address.sun_path, m_path.constData(), size_t(m_path.size()));
         m_listen = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -292,7 +295,7 @@ public:
         else
             qunsetenv("CUPS_SERVER");
         cupsSetServer(nullptr);
-        for (const int fd : {m_listen, m_stop[0], m_stop[1]})
+        for (const int fd : {m_listen, m_stop[0], m_stop[1], m_folderFd})
             if (fd >= 0)
                 ::close(fd);
     }
@@ -428,6 +431,7 @@ private:
     const JobAnswer m_job;
     const HttpErrors m_errors;
     QTemporaryDir m_folder;
+    const int m_folderFd;
     const QByteArray m_path;
     const std::optional<QByteArray> m_serverWas;
     int m_listen = -1;
