@@ -6,6 +6,8 @@
 #include "catalogue/ui/frmUpdate.h"
 #include "platform/ui/Chart.h"
 
+#include <QAccessible>
+
 TEST_F(MainWindowTest, FirstCalculateMakesTheBaseline)
 {
     load();
@@ -89,4 +91,23 @@ TEST_F(MainWindowTest, CompletedUpdateReinitialisesTheWindow)
     EXPECT_FALSE(m->objConfigureData->Units()) << "the settings in force stay";
     EXPECT_EQ(field("txtBranchLength")->text(), "30.5") << "converted once, not again";
     EXPECT_EQ(w->MSChart1().axisTitle(1), "LPM per Nozzle");
+}
+
+// The captions beside the flow graph hold the pump's name from the
+// catalogue, as the calculation gives it: a tag in it shows as written, never
+// read as markup.
+TEST_F(MainWindowTest, ThePumpCaptionsShowThePumpsNameAsWritten)
+{
+    load();
+    const QString current = QStringLiteral(" Dot Marker - Current(<b>STP</b> 1/3 HP)");
+    const QString baseline = QStringLiteral(" Traingle Marker - Baseline(STP <i>2 HP)");
+    w->setLblCurrentPump(current);
+    w->setLblBaselinePump(baseline);
+    for (const auto& [name, text] : {std::pair{"lblCurrentPump", current}, std::pair{"lblBaselinePump", baseline}}) {
+        SCOPED_TRACE(name);
+        QLabel* label = control<QLabel>(name);
+        ASSERT_NE(label, nullptr);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(label);
+        EXPECT_EQ(read ? read->text(QAccessible::Name) : QString(), text) << "as a reader of the screen is told it";
+    }
 }

@@ -442,7 +442,9 @@ void Chart::Impl::layOutAt(QSize target)
 void Chart::Impl::showTitleAndWall()
 {
     QChart* c = chart();
-    c->setTitle(title);
+    // Qt's chart reads its title as markup; it is a pump's name from the
+    // catalogue, shown as written.
+    c->setTitle(title.toHtmlEscaped());
     c->setPlotAreaBackgroundVisible(wallStyle == BrushStyle::Solid);
     c->setPlotAreaBackgroundBrush(QBrush(Qt::white));
 }

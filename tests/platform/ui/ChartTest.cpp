@@ -251,3 +251,33 @@ TEST(Chart, AValueAxisTitleLongerThanThePlotShrinksRatherThanBeingCut)
         EXPECT_EQ(view->chart()->axes(Qt::Vertical).first()->titleFont(), theme) << height;
     }
 }
+
+// A chart's title is a pump's name from the catalogue on the pump curve: it
+// shows as written, a tag or an entity in it never read as markup.
+TEST(Chart, ItsTitleShowsAsWrittenEvenWhereItLooksLikeMarkup)
+{
+    const QString titles[] = {
+        QStringLiteral("Pump Performance Curve"),
+        QStringLiteral("<b>STP</b> 1/3 HP"),
+        QStringLiteral("Pump & <i>Motor"),
+        QStringLiteral("STP &amp; 2 HP"),
+    };
+    for (const QString& title : titles) {
+        SCOPED_TRACE(title.toStdString());
+        Chart chart;
+        chart.resize(520, 420);
+        chart.setTitle(title);
+        chart.setRowCount(2);
+        chart.show();
+        QApplication::processEvents();
+        chart.flush();
+        auto* view = chart.findChild<QChartView*>();
+        ASSERT_NE(view, nullptr);
+        QStringList texts;
+        for (QGraphicsItem* item : view->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible())
+                texts << text->toPlainText();
+        EXPECT_TRUE(texts.contains(title)) << texts.join('|').toStdString();
+        EXPECT_EQ(chart.title(), title);
+    }
+}

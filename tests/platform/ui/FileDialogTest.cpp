@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QTreeView>
@@ -512,4 +514,53 @@ TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
     EXPECT_EQ(box.shown(), 1);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_TRUE(shown.startsWith(typed + "\n")) << shown.toStdString();
+}
+
+// Qt's printer dialog puts up boxes of its own about the file it is to print
+// to (a folder at the name, a file there already), with the file's name in
+// them: they show it as written, a tag in it never read as markup, and the
+// file is left as it was.
+TEST(FileDialog, ThePrinterDialogsOwnBoxesShowTheFilesNameAsWritten)
+{
+    const struct {
+        const char* name;
+        const char* made;   // what the test puts in the folder
+        const char* target; // the name printed to
+    } cases[] = {
+        {"a folder at the name", "<b>Sites/site.txt", "<b>Sites"},
+        {"a file there already", "<i>report.pdf", "<i>report.pdf"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestFolder dir;
+        dir.write(QString::fromLatin1(c.made), "x\r\n");
+        const QString target = dir.file(QString::fromLatin1(c.target));
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        Qt::TextFormat format = Qt::RichText;
+        QString shown;
+        const WhenShown<QMessageBox> box([&](QMessageBox& b) {
+            if (const auto* label = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+                format = label->textFormat();
+                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+                shown = read ? read->text(QAccessible::Name) : QString();
+            }
+            b.done(QMessageBox::No);
+        });
+        const WhenShown<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
+            // Its Print button has Qt look at the file and put up its box;
+            // the dialog stays.
+            auto* buttons = dialog.findChild<QDialogButtonBox*>();
+            ASSERT_TRUE(buttons && buttons->button(QDialogButtonBox::Ok));
+            buttons->button(QDialogButtonBox::Ok)->click();
+            dialog.reject();
+        });
+        platform::QtUiServices services;
+        EXPECT_FALSE(services.printerDialog(printer)) << "cancelled after the box";
+        EXPECT_EQ(box.shown(), 1);
+        EXPECT_EQ(format, Qt::PlainText);
+        EXPECT_TRUE(shown.contains(target)) << shown.toStdString();
+        EXPECT_EQ(dir.read(QString::fromLatin1(c.made)), QByteArray("x\r\n"));
+    }
 }

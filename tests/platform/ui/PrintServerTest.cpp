@@ -720,8 +720,8 @@ private:
 // left of the bound, no more; a server that takes the question and never
 // answers, or stops in the middle of its answer, is waited on until the
 // bound, the last slice cut to what is left; a connection made too late for
-// the library's wait for the go-ahead sends no question. Each server could
-// not be reached.
+// the library's wait for the go-ahead (a second, as stated) sends no
+// question. Each server could not be reached.
 TEST(CupsPrintServer, EveryWaitOfAQuestionEndsWithinTheStatedBound)
 {
     using Kind = RecordedWaits::Kind;
@@ -734,6 +734,10 @@ TEST(CupsPrintServer, EveryWaitOfAQuestionEndsWithinTheStatedBound)
         {"a server that never answers", Manner::NeverAnswers, 130, true},
         {"a server that stops in the middle of its answer", Manner::StopsMidAnswer, 130, true},
         {"a connection made too late for the go-ahead", Manner::NeverAnswers, 4500, false},
+        // Sent only while more than the library's second for the go-ahead
+        // is left.
+        {"a connection that leaves a second and a millisecond", Manner::NeverAnswers, 3999, true},
+        {"a connection that leaves a second exactly", Manner::NeverAnswers, 4000, false},
         // Last: a machine without a loopback address skips it alone.
         {"a connection that never finishes", std::nullopt, std::nullopt, false},
     };
