@@ -152,10 +152,12 @@ TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
 }
 
 // A check as the dialog shows fails: that handler ends there, and the
-// dialog is closed.
+// dialog is closed once it has shown.
 TEST(Planted, AnAssertAsADialogShowsEndsThere)
 {
     TestFolder dir;
+    // Watches after the handler below: installed first, called last.
+    const ChecksTheDialogClosedAtOnce closedAtOnce;
     const WhenShown<QFileDialog> watch([](QFileDialog&) { reached("in the handler in the dialog's loop"); },
                                        [](QFileDialog& dialog) {
                                            findsTheRenamedChild(dialog);
