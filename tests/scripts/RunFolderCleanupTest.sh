@@ -65,7 +65,8 @@ for ((tries = 0; tries < 600; tries++)); do
   [ -n "$(find "$work/interrupted" -name left-by-the-test)" ] && break
   sleep 0.1
 done
-group=$(ps -o pgid= -p "$pid" | tr -d ' ')
+# The process group: the third field after the command's name in its stat.
+group=$(sed 's/.*) //' "/proc/$pid/stat" | cut -d' ' -f3)
 if [ "$group" != "$pid" ]; then
   fail "the program is not the leader of a process group of its own ($group, not $pid)"
   kill -KILL "$pid"
