@@ -6,9 +6,9 @@
 //   SiteLayoutImages <output folder> <TDR.ini> [png]
 //
 // Runs without a display: the user's desktop settings are cleared
-// (ClearedEnvironment.h: a desktop theme would open the display) and the
-// offscreen platform is chosen before the application object exists, so
-// fonts come from fontconfig as usual.
+// (ClearedEnvironment.h: a desktop theme would open the display), no runtime
+// folder is left behind, and the offscreen platform is chosen before the
+// application object exists, so fonts come from fontconfig as usual.
 
 #include "ClearedEnvironment.h"
 
@@ -19,6 +19,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
@@ -248,8 +249,16 @@ int main(int argc, char** argv)
 {
     tdr::clearInheritedEnvironment();
     // Qt takes an empty runtime folder's name for none, and so does this.
-    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
-        qunsetenv("XDG_RUNTIME_DIR");
+    // With none, Qt makes one in the temporary folder and leaves it there:
+    // the drawing has one of its own while it runs instead.
+    std::optional<QTemporaryDir> runtime;
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        runtime.emplace();
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();

@@ -17,6 +17,34 @@
 
 namespace envchecks {
 
+// What a desktop or the user's shell exports that would change what a test
+// sees, written out apart from the list the programs clear
+// (ClearedEnvironment.cmake), so that a name dropped from that list fails
+// here instead of leaving the checks below with nothing to check.
+inline constexpr const char* kDesktopSettings[] = {"QT_QPA_PLATFORMTHEME",
+                                                   "QT_STYLE_OVERRIDE",
+                                                   "QT_QPA_SYSTEM_ICON_THEME",
+                                                   "QT_SCALE_FACTOR",
+                                                   "QT_SCREEN_SCALE_FACTORS",
+                                                   "QT_ENABLE_HIGHDPI_SCALING",
+                                                   "QT_SCALE_FACTOR_ROUNDING_POLICY",
+                                                   "QT_USE_PHYSICAL_DPI",
+                                                   "QT_FONT_DPI",
+                                                   "QT_IM_MODULE",
+                                                   "QT_ACCESSIBILITY",
+                                                   "QT_LAYOUT_DIRECTION",
+                                                   "QT_PLUGIN_PATH",
+                                                   "QT_QPA_PLATFORM_PLUGIN_PATH",
+                                                   "QT_FATAL_WARNINGS",
+                                                   "QT_LOGGING_RULES",
+                                                   "QT_MESSAGE_PATTERN",
+                                                   "QT_NO_GLIB",
+                                                   "FONTCONFIG_FILE",
+                                                   "FONTCONFIG_PATH",
+                                                   "LANGUAGE",
+                                                   "PRINTER",
+                                                   "LPDEST"};
+
 inline std::optional<std::string> current(const char* name)
 {
     const char* value = std::getenv(name);
@@ -34,6 +62,8 @@ inline void expectGivenByCtest(const std::optional<std::string>& platform)
     EXPECT_EQ(testenv::given("DBUS_SYSTEM_BUS_ADDRESS"), TDR_NO_SYSTEM_BUS);
     EXPECT_EQ(testenv::given("LC_ALL"), testenv::kLocale);
     for (const char* name : tdr::kClearedEnvironment)
+        EXPECT_EQ(testenv::given(name), std::nullopt) << name;
+    for (const char* name : kDesktopSettings)
         EXPECT_EQ(testenv::given(name), std::nullopt) << name;
     if (platform) {
         EXPECT_EQ(testenv::given("QT_QPA_PLATFORM"), platform);
@@ -57,6 +87,8 @@ inline void expectGivenByCtest(const std::optional<std::string>& platform)
     expect("LC_ALL", testenv::kLocale);
     for (const char* name : tdr::kClearedEnvironment)
         expect(name, std::nullopt);
+    for (const char* name : kDesktopSettings)
+        expect(name, std::nullopt);
     expect("QT_A_NEWER_QT_READS", std::nullopt);
     const std::string qpa = testenv::setByMain("QT_QPA_PLATFORM").value_or("");
     if (platform && qpa.rfind(platform, 0) != 0)
@@ -74,6 +106,8 @@ public:
     {
         for (const char* name : tdr::kClearedEnvironment)
             put(name, "1");
+        for (const char* name : kDesktopSettings)
+            put(name, "1");
         put("QT_A_NEWER_QT_READS", "1");
         put("QT_QPA_PLATFORM", "xcb");
         put("CUPS_SERVER", "localhost:631");
@@ -82,8 +116,9 @@ public:
     }
     ~UsersValues()
     {
-        for (const auto& [name, value] : m_was)
-            if (value)
+        // The latest first: a name put twice gets its first value back.
+        for (auto was = m_was.rbegin(); was != m_was.rend(); ++was)
+            if (const auto& [name, value] = *was; value)
                 ::setenv(name.c_str(), value->c_str(), 1);
             else
                 ::unsetenv(name.c_str());
@@ -102,13 +137,18 @@ private:
 
 // The run's own folders: its temporary folder, runtime folder and settings
 // side by side in one folder of the run's (RunTempFolder.h), whatever the
-// program was given.
+// program was given, made in the TMPDIR it was given, or in /tmp when that
+// is unset or empty.
 inline void expectTheRunsFolders()
 {
     const std::filesystem::path temp = current("TMPDIR").value_or("");
     const std::filesystem::path root = temp.parent_path();
     EXPECT_EQ(temp.filename(), "tmp");
     EXPECT_EQ(root.filename().string().rfind("tdr-test-", 0), 0u) << root;
+    const std::string given = testenv::given("TMPDIR").value_or("");
+    std::error_code error;
+    EXPECT_TRUE(std::filesystem::equivalent(root.parent_path(), given.empty() ? "/tmp" : given, error))
+        << root << " is not in " << (given.empty() ? "/tmp" : given);
     EXPECT_EQ(current("XDG_RUNTIME_DIR"), (root / "runtime").string());
     EXPECT_EQ(current("XDG_CONFIG_HOME"), (root / "config").string());
     for (const char* folder : {"tmp", "runtime", "config"})

@@ -34,7 +34,10 @@ planted AnAssertInAFileDialogsHandlerClosesTheDialog "planted: a child renamed" 
 planted AnAssertInADialogOpenedFromADialogClosesBoth "planted: a child renamed" "the printer dialog was cancelled" \
   "planted: a check at the test's level"
 planted AnAssertInAScriptedDialogsAnswerCancelsIt "planted: a child renamed" \
-  "answered 0 and 0, the script asked 1 time(s)"
+  "answered 0 and 0, the script asked 1 time(s)" "the printer dialog was cancelled"
+planted AnAssertAsADialogShowsEndsThere "planted: a child renamed" "the dialog was cancelled"
+planted AnAssertInAQueuedCallClosesTheDialogOpen "planted: a helper's check" "the dialog ended with 0"
+planted ADialogShownAfterAFailureIsClosed "planted: a helper's check" "the dialog shown after the failure was cancelled"
 planted AnAssertInAMessageCallbackStaysThere "planted: a helper's check" "the callback ran 1 time(s)"
 planted AnAssertInAQueuedCallEndsTheWait "planted: a helper's check" "the queued call went on"
 planted AnAssertInTheClocksCallbackStaysThere "planted: a helper's check" "the wait returned"
@@ -48,7 +51,7 @@ status=$?
 grep -qF "[       OK ] Planted.ZLaterTestsRunAsUsual (" <<<"$output" ||
   fail "the test after the planted failures did not pass: $output"
 count=$(grep -c '^\[  FAILED  \] Planted\..* ([0-9]* ms)$' <<<"$output")
-[ "$count" = 8 ] || fail "$count planted tests failed, not 8: $output"
+[ "$count" = 11 ] || fail "$count planted tests failed, not 11: $output"
 
 [ $failures -eq 0 ] && echo "every planted failure ended its test"
 exit $((failures > 0))

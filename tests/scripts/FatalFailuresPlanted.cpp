@@ -43,6 +43,30 @@ void findsTheRenamedChild(const QObject& window)
 
 void failsAtOnce() { FAIL() << "planted: a helper's check"; }
 
+// Once a dialog shows, after whatever its watchers queued then: a dialog
+// still open there was not closed at once.
+class ChecksTheDialogClosedAtOnce : public QObject {
+public:
+    ChecksTheDialogClosedAtOnce() { qApp->installEventFilter(this); }
+    ~ChecksTheDialogClosedAtOnce() override { qApp->removeEventFilter(this); }
+    ChecksTheDialogClosedAtOnce(const ChecksTheDialogClosedAtOnce&) = delete;
+    ChecksTheDialogClosedAtOnce& operator=(const ChecksTheDialogClosedAtOnce&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (auto* dialog = qobject_cast<QDialog*>(watched); dialog && event->type() == QEvent::Show)
+            QMetaObject::invokeMethod(
+                dialog,
+                [dialog] {
+                    if (dialog->isVisible())
+                        reached("a dialog shown after the failure still open");
+                },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
 platform::FileDialogRequest openRequest(const TestFolder& dir)
 {
     platform::FileDialogRequest request;
@@ -104,7 +128,8 @@ TEST(Planted, AnAssertInADialogOpenedFromADialogClosesBoth)
 }
 
 // A scripted dialog's answer fails: it ends there, and that dialog and every
-// later one are cancelled without asking the script.
+// later one are cancelled without asking the script, a printer dialog the
+// script would accept among them.
 TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
 {
     FakeUiServices ui;
@@ -115,10 +140,48 @@ TEST(Planted, AnAssertInAScriptedDialogsAnswerCancelsIt)
         reached("in the answer after the helper");
         return int(QDialog::Accepted);
     };
+    ui.printerAnswers = {true};
     QDialog first, second;
     const int a = platform::dialogs().showModal(first);
     const int b = platform::dialogs().showModal(second);
     std::printf("answered %d and %d, the script asked %d time(s)\n", a, b, asked);
+    QPrinter printer;
+    std::printf("the printer dialog was %s\n", platform::dialogs().printerDialog(printer) ? "accepted" : "cancelled");
+    runUntilIdle();
+    reached("after the wait");
+}
+
+// A check as the dialog shows fails: that handler ends there, and the
+// dialog is closed once it has shown.
+TEST(Planted, AnAssertAsADialogShowsEndsThere)
+{
+    TestFolder dir;
+    // Watches after the handler below: installed first, called last.
+    const ChecksTheDialogClosedAtOnce closedAtOnce;
+    const WhenShown<QFileDialog> watch([](QFileDialog&) { reached("in the handler in the dialog's loop"); },
+                                       [](QFileDialog& dialog) {
+                                           findsTheRenamedChild(dialog);
+                                           reached("in the handler as the dialog shows after the helper");
+                                       });
+    platform::QtUiServices services;
+    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
+    std::printf("the dialog %s\n", chosen ? "was accepted" : "was cancelled");
+    runUntilIdle();
+    reached("after the wait");
+}
+
+// A queued call fails while a dialog that no handler watches runs its loop:
+// the failure closes it (a call queued after the failing one finds it
+// closed), and the test stops at its next wait.
+TEST(Planted, AnAssertInAQueuedCallClosesTheDialogOpen)
+{
+    QDialog dialog;
+    QTimer::singleShot(0, &dialog, [] { failsAtOnce(); });
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (dialog.isVisible())
+            reached("the dialog still open after the failure");
+    });
+    std::printf("the dialog ended with %d\n", dialog.exec());
     runUntilIdle();
     reached("after the wait");
 }
@@ -179,6 +242,24 @@ TEST(Planted, ACheckInADestructorDuringTheEndIsNoSecondThrow)
     const ChecksAtItsEnd checks;
     failsAtOnce();
     reached("after the helper");
+}
+
+// A dialog shown after a failure (here one that ended a message's callback
+// and let the test go on) is closed as it shows, its handler not called.
+TEST(Planted, ADialogShownAfterAFailureIsClosed)
+{
+    FakeUiServices ui;
+    ui.onMessage = [](const FakeUiServices::Message&) { failsAtOnce(); };
+    platform::ui().messageBox(QStringLiteral("one"), QString(), platform::MsgButtons::OK, platform::MsgIcon::None);
+    // Watches after the handler below: installed first, called last.
+    const ChecksTheDialogClosedAtOnce closedAtOnce;
+    TestFolder dir;
+    const WhenShown<QFileDialog> watch([](QFileDialog&) { reached("in the handler after the failure"); });
+    platform::QtUiServices services;
+    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
+    std::printf("the dialog shown after the failure %s\n", chosen ? "was accepted" : "was cancelled");
+    runUntilIdle();
+    reached("after the wait");
 }
 
 // After all of them, a dialog answered as it should be passes: nothing of an

@@ -3,7 +3,8 @@
 # starts a test program sees it: a run that leaves a file there fails and
 # names it, and the folder goes however the program ends, normally, by a
 # crash, an abort or killed at ctest's time limit (a small ctest project of
-# the three), so that the TMPDIR it was given holds nothing afterwards.
+# the three), or killed with its whole process group as at a terminal,
+# so that the TMPDIR it was given holds nothing afterwards.
 #   RunFolderCleanupTest.sh <run_endings program> <ctest>
 set -uo pipefail
 program=$1
@@ -52,6 +53,29 @@ for end in Crashing Aborting Hanging; do
 done
 grep -q 'Hanging .*Timeout' "$work/ctest.out" || fail "Hanging did not reach the time limit: $(cat "$work/ctest.out")"
 emptied "$work/ends" || fail "left after a crash, an abort and a time limit: $(cd "$work/ends" && find . | sort)"
+
+# Its whole process group killed, as a terminal's interrupt or hang-up
+# reaches every process of the group in the foreground (here one of the
+# program's own; a shell without job control would have the program ignore
+# an interrupt): the reaper must not be in it.
+mkdir "$work/interrupted"
+TMPDIR=$work/interrupted setsid "$program" --gtest_filter=Ends.Hanging >"$work/interrupted.out" 2>&1 &
+pid=$!
+for ((tries = 0; tries < 600; tries++)); do
+  [ -n "$(find "$work/interrupted" -name left-by-the-test)" ] && break
+  sleep 0.1
+done
+# The process group: the third field after the command's name in its stat.
+group=$(sed 's/.*) //' "/proc/$pid/stat" | cut -d' ' -f3)
+if [ "$group" != "$pid" ]; then
+  fail "the program is not the leader of a process group of its own ($group, not $pid)"
+  kill -KILL "$pid"
+else
+  kill -KILL -- "-$group"
+fi
+wait "$pid"
+emptied "$work/interrupted" ||
+  fail "left after the process group was interrupted: $(cd "$work/interrupted" && find . | sort)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failure(s)"

@@ -2,7 +2,8 @@
 # The sanitizer pass's second chance (scripts/test): a test is run once more
 # only when its output shows LeakSanitizer's tracer crashing at the end and
 # nothing else, and any other failure fails the pass. And the list of skipped
-# tests with their reasons that both passes print, read from ctest's log.
+# tests with their reasons that both passes print, read from ctest's log
+# (ctest_listing_skipped runs the plain pass).
 #   TracerCrashRerunTest.sh <scripts/test> <cmake> <ctest>
 set -uo pipefail
 # shellcheck source=../../scripts/test
@@ -162,6 +163,24 @@ scenario skips "Print.Twice/0:tracer:2" "Files.ReadOnly:skipped:1"
 [ "$(runs skips Print.Twice/0)" = 2 ] || fail "beside a skipped test, the tracer's test ran $(runs skips Print.Twice/0) times, not 2"
 [ "$(cat "$work/skips.skipped")" = "  Files.ReadOnly: this user may write a read-only file (root); run as another user" ] ||
   fail "the skipped test and its reason over a second run: [$(cat "$work/skips.skipped")]"
+# Each pass prints them after its run under a heading, and nothing when none
+# was skipped.
+[ "$(print_skipped_tests "$(cat "$work/skips.skipped")")" = "
+Skipped tests, and why:
+  Files.ReadOnly: this user may write a read-only file (root); run as another user" ] ||
+  fail "the skipped tests as printed: [$(print_skipped_tests "$(cat "$work/skips.skipped")")]"
+[ -z "$(print_skipped_tests "")" ] || fail "no skipped test printed as: [$(print_skipped_tests "")]"
+scenario listed "Save:passed:1" "Files.ReadOnly:skipped:1"
+(cd "$work/listed/build" && ctest_listing_skipped -j 4 >"$work/listed.log" 2>&1) ||
+  fail "a passed and a skipped test failed the plain pass: $(cat "$work/listed.log")"
+[ "$(sed -n '/^Skipped tests, and why:$/,$p' "$work/listed.log")" = "Skipped tests, and why:
+  Files.ReadOnly: this user may write a read-only file (root); run as another user" ] ||
+  fail "the plain pass did not end with the skipped test and its reason: $(cat "$work/listed.log")"
+scenario unlisted "Save:failed:2"
+(cd "$work/unlisted/build" && ctest_listing_skipped -j 4 >"$work/unlisted.log" 2>&1) &&
+  fail "a failed test passed the plain pass"
+grep -q '^Skipped tests' "$work/unlisted.log" && fail "the plain pass listed skipped tests where none was"
+
 # Twice: a second chance only.
 scenario twice "Print.Twice/0:tracer:3"
 round twice && fail "a test whose tracer crashed at each of two runs passed the round"
