@@ -270,8 +270,8 @@ enum class DotFiles { Listed, Left };
 // with a dot included (a site file saved as ".txt" is one of them), unless
 // `dotFiles` leaves them out. It is the program's own on every desktop,
 // never the desktop's: the desktop's chooser would look into the files
-// itself, where the program's icons do not apply (the program's main keeps
-// Qt from making one at all).
+// itself, where the program's icons do not apply (these services keep Qt
+// from making one at all: AA_DontUseNativeDialogs, set when they are made).
 std::optional<QString> chooseFile(const FileDialogRequest& request, QFileDialog::AcceptMode accept,
                                   QFileDialog::FileMode mode, QFileDialog::Options options = {},
                                   DotFiles dotFiles = DotFiles::Listed, QWidget* parent = QApplication::activeWindow())
