@@ -14,13 +14,8 @@ set -uo pipefail
 program=$1
 tests=$2
 ctest=$3
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 export QT_QPA_PLATFORMTHEME=gtk3 DISPLAY=:99 QT_STYLE_OVERRIDE=fusion QT_QPA_SYSTEM_ICON_THEME=none \
   QT_SCALE_FACTOR=2 QT_SCREEN_SCALE_FACTORS=2 QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR_ROUNDING_POLICY=Floor \
@@ -56,8 +51,4 @@ if ! output=$(TMPDIR= "$program" --gtest_filter='UiTestEnvironment.TheRunHasFold
   fail "with an empty TMPDIR: $output"
 fi
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "the desktop's settings reached no test"
+finish "the desktop's settings reached no test"

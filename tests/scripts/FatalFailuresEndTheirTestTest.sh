@@ -9,11 +9,8 @@
 #   FatalFailuresEndTheirTestTest.sh <planted program>
 set -uo pipefail
 program=$1
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 # Each planted test alone, with the lines its output must hold.
 #   planted <test> <line>...
@@ -53,5 +50,4 @@ grep -qF "[       OK ] Planted.ZLaterTestsRunAsUsual (" <<<"$output" ||
 count=$(grep -c '^\[  FAILED  \] Planted\..* ([0-9]* ms)$' <<<"$output")
 [ "$count" = 11 ] || fail "$count planted tests failed, not 11: $output"
 
-[ $failures -eq 0 ] && echo "every planted failure ended its test"
-exit $((failures > 0))
+finish "every planted failure ended its test"

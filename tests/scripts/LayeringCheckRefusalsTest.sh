@@ -7,13 +7,8 @@
 #   LayeringCheckRefusalsTest.sh <cmake/LayeringCheck.sh>
 set -uo pipefail
 check=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 # The planted tree: sources in $work/src, the build in $work/build, one core
 # library (sheets), its ui library's folder and a ui test folder.
@@ -143,5 +138,4 @@ done
 grep -qF "3 objects of the core targets read no widget header" "$work/out" ||
   fail "the clean build's summary: $(cat "$work/out")"
 
-[ $failures -eq 0 ] && echo "every planted case as expected"
-exit $((failures > 0))
+finish "every planted case as expected"

@@ -9,13 +9,8 @@
 set -uo pipefail
 program=$1
 ctest=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 # Whether the folder $1 is empty, waited for a minute at most: the folder of
 # a program that did not end normally goes once the program is gone.
@@ -77,8 +72,4 @@ wait "$pid"
 emptied "$work/interrupted" ||
   fail "left after the process group was interrupted: $(cd "$work/interrupted" && find . | sort)"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures failure(s)"
-  exit 1
-fi
-echo "every run's folder went, and the file left was named"
+finish "every run's folder went, and the file left was named"

@@ -8,13 +8,8 @@
 set -uo pipefail
 tool=$1
 settings=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 mkdir "$work/tmp"
 for runtime in empty unset; do
@@ -33,5 +28,4 @@ for runtime in empty unset; do
   [ -z "$(ls -A "$work/tmp")" ] || fail "runtime folder $runtime: left in TMPDIR: $(ls -A "$work/tmp")"
 done
 
-[ $failures -eq 0 ] && echo "every picture drawn, nothing left behind"
-exit $((failures > 0))
+finish "every picture drawn, nothing left behind"

@@ -10,13 +10,8 @@ set -uo pipefail
 source "$1"
 cmake=$2
 PATH=$(dirname "$3"):$PATH
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() {
-  echo "FAILED: $*"
-  failures=$((failures + 1))
-}
+# shellcheck source=ScriptChecks.sh
+source "$(dirname "$0")/ScriptChecks.sh"
 
 # What a test program prints.
 passed='[==========] Running 1 test from 1 test suite.
@@ -193,5 +188,4 @@ for kind in leak failed; do
     fail "beside a $kind test, tests ran again: $(runs "$kind" Print.Twice/0) and $(runs "$kind" Save) times"
 done
 
-[ $failures -eq 0 ] && echo "every verdict as expected"
-exit $((failures > 0))
+finish "every verdict as expected"
