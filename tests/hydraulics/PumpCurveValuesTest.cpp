@@ -7,6 +7,21 @@
 
 #include <vector>
 
+namespace {
+// The worked pump below, chosen n times over, in a store of US or metric
+// units.
+std::unique_ptr<Module1> workedPumps(PlainInputs& w, int n, bool us)
+{
+    std::unique_ptr<Module1> m = newStore(w, us);
+    setTable(m->udtPumps, m->intPumpMax,
+             {curve("Worked", true, {{0, 10}, {5, 1}}), // the 50 Hz record of the same name
+              curve("Worked", false, {{0, 120}, {20, 100}, {40, 60}, {50, 0}})});
+    PlainInputs::choose(w.pumps, "Worked");
+    PlainInputs::choose(w.quantity, QString::number(n));
+    return m;
+}
+} // namespace
+
 // A 60 Hz pump of 120 ft at shut-off, 100 ft at 20 GPM, 60 ft at 40 GPM and
 // none at 50 GPM, one or two in parallel (n). Its largest flow n * 50 GPM
 // gives a flow axis of 100 (n = 1) or 250 (n = 2) whole GPM, its largest
@@ -19,12 +34,7 @@ TEST(PumpCurveValues, HeadOfThePumpsInParallelAtEveryWholeFlow)
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
         PlainInputs w;
-        std::unique_ptr<Module1> m = newStore(w);
-        setTable(m->udtPumps, m->intPumpMax,
-                 {curve("Worked", true, {{0, 10}, {5, 1}}), // the 50 Hz record of the same name
-                  curve("Worked", false, {{0, 120}, {20, 100}, {40, 60}, {50, 0}})});
-        PlainInputs::choose(w.pumps, "Worked");
-        PlainInputs::choose(w.quantity, QString::number(n));
+        const std::unique_ptr<Module1> m = workedPumps(w, n, true);
 
         const hydraulics::PumpCurve c = hydraulics::BuildPumpCurve(*m, w);
         ASSERT_TRUE(c.found);
@@ -71,12 +81,7 @@ TEST(PumpCurveValues, HeadOfThePumpsInParallelInMetricUnits)
     for (int n : {1, 2}) {
         SCOPED_TRACE(n);
         PlainInputs w;
-        std::unique_ptr<Module1> m = newStore(w, false);
-        setTable(m->udtPumps, m->intPumpMax,
-                 {curve("Worked", true, {{0, 10}, {5, 1}}), // the 50 Hz record of the same name
-                  curve("Worked", false, {{0, 120}, {20, 100}, {40, 60}, {50, 0}})});
-        PlainInputs::choose(w.pumps, "Worked");
-        PlainInputs::choose(w.quantity, QString::number(n));
+        const std::unique_ptr<Module1> m = workedPumps(w, n, false);
 
         const hydraulics::PumpCurve c = hydraulics::BuildPumpCurve(*m, w);
         ASSERT_TRUE(c.found);

@@ -77,6 +77,17 @@ platform::FileDialogRequest openRequest(const TestFolder& dir)
     return request;
 }
 
+// Opens a file dialog in `dir` and says how it ended (`which`), then waits:
+// a failure before it ends the test at that wait.
+void opensADialogThenWaits(const TestFolder& dir, const char* which)
+{
+    platform::QtUiServices services;
+    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
+    std::printf("%s %s\n", which, chosen ? "was accepted" : "was cancelled");
+    runUntilIdle();
+    reached("after the wait");
+}
+
 } // namespace
 
 TEST(Planted, AHelpersAssertEndsTheTest)
@@ -96,11 +107,7 @@ TEST(Planted, AnAssertInAFileDialogsHandlerClosesTheDialog)
         reached("in the handler after the helper");
         static_cast<QDialog&>(dialog).accept();
     });
-    platform::QtUiServices services;
-    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
-    std::printf("the dialog %s\n", chosen ? "was accepted" : "was cancelled");
-    runUntilIdle();
-    reached("after the wait");
+    opensADialogThenWaits(dir, "the dialog");
 }
 
 // A browser opened from the printer dialog fails: both close, the printer
@@ -163,11 +170,7 @@ TEST(Planted, AnAssertAsADialogShowsEndsThere)
                                            findsTheRenamedChild(dialog);
                                            reached("in the handler as the dialog shows after the helper");
                                        });
-    platform::QtUiServices services;
-    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
-    std::printf("the dialog %s\n", chosen ? "was accepted" : "was cancelled");
-    runUntilIdle();
-    reached("after the wait");
+    opensADialogThenWaits(dir, "the dialog");
 }
 
 // A queued call fails while a dialog that no handler watches runs its loop:
@@ -255,11 +258,7 @@ TEST(Planted, ADialogShownAfterAFailureIsClosed)
     const ChecksTheDialogClosedAtOnce closedAtOnce;
     TestFolder dir;
     const WhenShown<QFileDialog> watch([](QFileDialog&) { reached("in the handler after the failure"); });
-    platform::QtUiServices services;
-    const std::optional<QString> chosen = services.openFileName(openRequest(dir));
-    std::printf("the dialog shown after the failure %s\n", chosen ? "was accepted" : "was cancelled");
-    runUntilIdle();
-    reached("after the wait");
+    opensADialogThenWaits(dir, "the dialog shown after the failure");
 }
 
 // After all of them, a dialog answered as it should be passes: nothing of an
