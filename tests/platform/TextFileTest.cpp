@@ -59,14 +59,6 @@ private:
     std::optional<ProcMissing> m_noProc;
 };
 
-// The entries of the folder beside `name`, hidden ones included.
-QStringList entriesBeside(const TestFolder& dir, const QString& name)
-{
-    QStringList entries =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    entries.removeAll(name);
-    return entries;
-}
 } // namespace
 
 TEST(TextFile, ReadsCrLfAndLfLinesAsLatin1)
@@ -283,7 +275,7 @@ TEST(TextFile, ANameOfAnyLengthTheFileSystemTakesIsWritten)
                 }
                 noUnnamed.reset();
                 EXPECT_EQ(dir.read(name), QByteArray("new\r\n"));
-                EXPECT_EQ(entriesBeside(dir, name), QStringList{}) << "nothing is left beside it";
+                EXPECT_EQ(dir.entriesBeside(name), QStringList{}) << "nothing is left beside it";
             }
 }
 
@@ -321,7 +313,7 @@ TEST(TextFile, AWriteWhoseUnnamedFileCannotBeLinkedGoesThroughItsHiddenName)
             struct stat st{};
             ASSERT_EQ(::stat(path.constData(), &st), 0);
             EXPECT_EQ(st.st_mode & 07777, existed ? 0640u : 0666u & ~mask);
-            EXPECT_EQ(entriesBeside(dir, "data.txt"), QStringList{}) << "nothing is left beside it";
+            EXPECT_EQ(dir.entriesBeside("data.txt"), QStringList{}) << "nothing is left beside it";
         }
 }
 
@@ -395,7 +387,7 @@ TEST(TextFile, AWriteKilledAtAnyStepLeavesNothingTheFileDialogsList)
         });
         ASSERT_TRUE(killed) << "the write reached the step";
         EXPECT_EQ(dir.read("site.txt"), c.replaced ? newBytes : QByteArray("old\r\n"));
-        const QStringList beside = entriesBeside(dir, "site.txt");
+        const QStringList beside = dir.entriesBeside("site.txt");
         for (const QString& name : beside) {
             EXPECT_TRUE(name.startsWith('.')) << name.toStdString() << " is hidden";
             EXPECT_FALSE(listedByAFilter(name)) << name.toStdString();
@@ -792,7 +784,7 @@ TEST(TextFile, ANewFileThatStandsDespiteALaterFailureSaysSoAndWhereTheOtherIs)
         EXPECT_EQ(replaced.unsynced, QString()) << "the folder was synced";
         EXPECT_EQ(error, replaced.leftBeside);
         EXPECT_EQ(dir.read("data.txt"), QByteArray("new\r\n"));
-        const QStringList beside = entriesBeside(dir, "data.txt");
+        const QStringList beside = dir.entriesBeside("data.txt");
         ASSERT_EQ(beside.size(), 1) << beside.join(", ").toStdString();
         const QString other = beside.front();
         EXPECT_TRUE(other.startsWith('.') && !listedByAFilter(other)) << other.toStdString();

@@ -31,15 +31,6 @@ bool draw(const QString& path)
     return file.open(QIODevice::WriteOnly) && file.write(kPdf) == kPdf.size();
 }
 
-// The entries of the folder beside `name`, hidden ones included.
-QStringList entriesBeside(const TestFolder& dir, const QString& name)
-{
-    QStringList entries =
-        QDir(dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    entries.removeAll(name);
-    return entries;
-}
-
 } // namespace
 
 // The file drawn beside the target has a hidden name and its owner's rights
@@ -67,7 +58,7 @@ TEST(PrintFile, WithoutProcTheDocumentIsDrawnBesideTheTargetForItsOwnerAlone)
     }
     ::umask(mask);
     EXPECT_EQ(dir.read("report.pdf"), kPdf);
-    EXPECT_EQ(entriesBeside(dir, "report.pdf"), QStringList{}) << "nothing is left beside it";
+    EXPECT_EQ(dir.entriesBeside("report.pdf"), QStringList{}) << "nothing is left beside it";
 }
 
 // A program killed as the print's new file is put on the disk leaves that
@@ -96,7 +87,7 @@ TEST(PrintFile, WithoutProcAPrintKilledAsItIsWrittenLeavesOneHiddenFile)
         ASSERT_EQ(errno, EINTR);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "killed as the new file was put on the disk";
     EXPECT_EQ(dir.read("report.pdf"), old);
-    const QStringList left = entriesBeside(dir, "report.pdf");
+    const QStringList left = dir.entriesBeside("report.pdf");
     ASSERT_EQ(left.size(), 1) << left.join(", ").toStdString();
     EXPECT_TRUE(left.front().startsWith('.')) << left.front().toStdString();
     EXPECT_EQ(dir.read(left.front()), kPdf) << "the new file, whole";

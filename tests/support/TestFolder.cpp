@@ -50,3 +50,10 @@ QByteArray TestFolder::read(const QString& relative) const
         return {};
     return f.readAll();
 }
+
+QStringList TestFolder::entriesBeside(const QString& name) const
+{
+    QStringList entries = QDir(path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    entries.removeAll(name);
+    return entries;
+}

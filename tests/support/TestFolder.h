@@ -3,6 +3,7 @@
 // data or with fixture files.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TestFolder {
@@ -20,6 +21,9 @@ public:
     void writeLines(const QString& relative, const QStringList& lines);
     // The bytes of a file inside it (empty when missing).
     QByteArray read(const QString& relative) const;
+    // Every entry at its top but `name`, hidden ones and FIFOs included:
+    // what a write of `name` left beside it.
+    QStringList entriesBeside(const QString& name) const;
 
 private:
     QTemporaryDir m_dir;

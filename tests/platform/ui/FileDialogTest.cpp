@@ -482,6 +482,26 @@ TEST(FileDialog, ThePrintToFileBrowserListsNoNameThatBeginsWithADot)
     EXPECT_EQ(names, QStringList({QStringLiteral("Sites"), QStringLiteral("report.pdf")}));
 }
 
+namespace {
+// How a box's text is shown: its label's text format, and the text a reader
+// is given (markup read as such is gone from it).
+struct BoxText {
+    Qt::TextFormat format = Qt::RichText;
+    QString shown;
+};
+
+BoxText boxText(const QMessageBox& box)
+{
+    BoxText seen;
+    if (const auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
+        seen.format = label->textFormat();
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
+        seen.shown = read ? read->text(QAccessible::Name) : QString();
+    }
+    return seen;
+}
+} // namespace
+
 // Qt's own box for a name typed into the Open dialog that is not there holds
 // the name: it shows it as written, a tag in it never read as markup.
 TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
@@ -493,14 +513,9 @@ TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
     request.initDir = dir.file("Sites");
     request.filter = QStringLiteral("TDR Files(*.txt)");
     const QString typed = QStringLiteral("<b>North Road.txt"); // no slash: a name, not a path
-    Qt::TextFormat format = Qt::RichText;
-    QString shown;
+    BoxText seen;
     const WhenShown<QMessageBox> box([&](QMessageBox& b) {
-        if (const auto* label = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-            format = label->textFormat();
-            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
-            shown = read ? read->text(QAccessible::Name) : QString();
-        }
+        seen = boxText(b);
         b.done(QMessageBox::Ok);
     });
     lookAtDialog([&](platform::QtUiServices& s) { return s.openFileName(request); },
@@ -512,8 +527,8 @@ TEST(FileDialog, QtsOwnBoxShowsATypedNameAsWritten)
                      static_cast<QDialog&>(dialog).accept();
                  });
     EXPECT_EQ(box.shown(), 1);
-    EXPECT_EQ(format, Qt::PlainText);
-    EXPECT_TRUE(shown.startsWith(typed + "\n")) << shown.toStdString();
+    EXPECT_EQ(seen.format, Qt::PlainText);
+    EXPECT_TRUE(seen.shown.startsWith(typed + "\n")) << seen.shown.toStdString();
 }
 
 // Qt's printer dialog puts up boxes of its own about the file it is to print
@@ -538,14 +553,9 @@ TEST(FileDialog, ThePrinterDialogsOwnBoxesShowTheFilesNameAsWritten)
         QPrinter printer;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(target);
-        Qt::TextFormat format = Qt::RichText;
-        QString shown;
+        BoxText seen;
         const WhenShown<QMessageBox> box([&](QMessageBox& b) {
-            if (const auto* label = b.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))) {
-                format = label->textFormat();
-                QAccessibleInterface* read = QAccessible::queryAccessibleInterface(const_cast<QLabel*>(label));
-                shown = read ? read->text(QAccessible::Name) : QString();
-            }
+            seen = boxText(b);
             b.done(QMessageBox::No);
         });
         const WhenShown<QPrintDialog> printDialog([&](QPrintDialog& dialog) {
@@ -559,8 +569,8 @@ TEST(FileDialog, ThePrinterDialogsOwnBoxesShowTheFilesNameAsWritten)
         platform::QtUiServices services;
         EXPECT_FALSE(services.printerDialog(printer)) << "cancelled after the box";
         EXPECT_EQ(box.shown(), 1);
-        EXPECT_EQ(format, Qt::PlainText);
-        EXPECT_TRUE(shown.contains(target)) << shown.toStdString();
+        EXPECT_EQ(seen.format, Qt::PlainText);
+        EXPECT_TRUE(seen.shown.contains(target)) << seen.shown.toStdString();
         EXPECT_EQ(dir.read(QString::fromLatin1(c.made)), QByteArray("x\r\n"));
     }
 }
